@@ -7,7 +7,8 @@
 namespace quorin {
 
 /// Triangles that cover exactly the points which an odd number of the contours enclose, whichever
-/// way each contour runs.
+/// way each contour runs. A contour with fewer than three points, or with one that is not finite,
+/// encloses nothing.
 class TriangulatedShape2D {
  public:
   explicit TriangulatedShape2D(const Contour& pointList);
