@@ -1,0 +1,68 @@
+#include "catalogue/map_name.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <stdexcept>
+
+#include "catalogue/packs.h"
+
+namespace quorin {
+namespace {
+
+const LevelPack* FindPack(std::string_view name) {
+  for (auto pack : {TutorialPack, TetragonPack, TetragonSamePack, Hexagon18Pack, Hexagon36Pack,
+                    HexagonSamePack, OctagramPack, OctagramSamePack, GeneratedPack}) {
+    if (pack().name() == name) return &pack();
+  }
+  return nullptr;
+}
+
+/// A decimal number that may carry a sign and have white space around it.
+std::optional<int> ParseNumber(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\n\v\f\r";
+  const auto first = text.find_first_not_of(kSpace);
+  if (first == text.npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+
+  int number = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+MapName MapName::FromKey(std::string_view key) {
+  if (const auto colon = key.find(':'); colon != key.npos) {
+    const std::string_view rest = key.substr(colon + 1);
+    if (const auto number = ParseNumber(rest.substr(0, rest.find(':')))) {
+      return {std::string(key.substr(0, colon)), *number};
+    }
+  }
+  throw std::invalid_argument(fmt::format("malformed level key \"{}\": expected name:number", key));
+}
+
+std::string MapName::AsKey() const { return fmt::format("{}:{}", name, n); }
+
+std::string MapName::ToString() const { return fmt::format("MapName.{}.{}", name, n); }
+
+Level MapName::level() const {
+  const LevelPack* pack = FindPack(name);
+  return pack ? pack->levels(n) : Level{Map::Test(), {}, std::nullopt};
+}
+
+std::optional<TargetImprint> MapName::Imprint() const {
+  const LevelPack* pack = FindPack(name);
+  return pack ? pack->Imprints(n) : std::nullopt;
+}
+
+std::optional<PathSet> MapName::CentroidXor() const {
+  const auto imprint = Imprint();
+  if (!imprint) return std::nullopt;
+  return imprint->grid.Xor(imprint->counts);
+}
+
+}  // namespace quorin
