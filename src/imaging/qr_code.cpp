@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "base/log.h"
+#include "imaging/bitmap.h"
 
 namespace quorin {
 
@@ -33,11 +34,20 @@ std::optional<Image> EncodeQrCode(const std::string& text, int side, Color32 dar
 
 std::optional<std::string> DecodeQrCode(const Image& image) try {
   if (image.pixels.empty()) return std::nullopt;
-  const ZXing::ImageView view(reinterpret_cast<const std::uint8_t*>(image.pixels.data()),
-                              image.width, image.height, ZXing::ImageFormat::RGBX);
-  const ZXing::Result result =
-      ZXing::ReadBarcode(view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
-  if (!result.isValid()) return std::nullopt;
+
+  // ZXing tries every three finder patterns as a code's corners, so a picture tiled with them would
+  // keep it busy for minutes. We count them first, and show it the very pixels that we counted.
+  constexpr int kMaxFinderPatterns = 200;
+  const Bitmap bitmap(image);
+  if (bitmap.CountFinderPatterns() > kMaxFinderPatterns) return std::nullopt;
+
+  const ZXing::Result result = ZXing::ReadBarcode(
+      {bitmap.pixels.data(), bitmap.width, bitmap.height, ZXing::ImageFormat::Lum},
+      ZXing::DecodeHints()
+          .setFormats(ZXing::BarcodeFormat::QRCode)
+          .setBinarizer(ZXing::Binarizer::FixedThreshold)
+          .setTryDownscale(false));
+  if (!result.isValid() || result.text().empty()) return std::nullopt;
   return result.text();
 } catch (const std::exception& error) {
   LogLine(error.what());

@@ -12,7 +12,8 @@ namespace quorin {
 /// None, with a log line, when the text is empty or does not fit.
 std::optional<Image> EncodeQrCode(const std::string& text, int side, Color32 dark, Color32 light);
 
-/// The text of a dark-on-light QR code somewhere in `image`, if there is one.
+/// The text of a dark-on-light QR code somewhere in `image`, if there is one. A picture
+/// crowded with look-alikes of a code's corners is not searched.
 std::optional<std::string> DecodeQrCode(const Image& image);
 
 }  // namespace quorin

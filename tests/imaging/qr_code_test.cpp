@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
+#include "imaging/bitmap.h"
 
 namespace quorin {
 namespace {
@@ -35,6 +36,19 @@ TEST(QrCode, GivesNothingWhereThereIsNoCode) {
   EXPECT_EQ(log.lines().size(), 3u);
 
   for (const int side : {0, 1, 100}) EXPECT_FALSE(DecodeQrCode(Image(side, side, kPaper)));
+}
+
+// Searching this picture would take minutes and gigabytes.
+TEST(QrCode, GivesUpOnAPictureTiledWithFinderPatterns) {
+  Image image(1024, 1024);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const int ring = std::max(std::abs(x / 2 % 8 - 3), std::abs(y / 2 % 8 - 3));
+      image.at(x, y) = ring == 2 || ring == 4 ? kPaper : kInk;
+    }
+  }
+  ASSERT_EQ(Bitmap(image).CountFinderPatterns(), 64 * 64);
+  EXPECT_FALSE(DecodeQrCode(image));
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "share/card_photo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "imaging/byte_color.h"
+#include "imaging/image_files.h"
+#include "imaging/qr_code.h"
+#include "imaging/resize.h"
+#include "share/binary_level.h"
+#include "share/card_layout.h"
+#include "share/pixel_filters.h"
+
+namespace quorin {
+namespace {
+
+using namespace ImageLoadExtension;
+
+/// The part of the code's band that is searched: the code and some room around it.
+constexpr float kSearched = 0.85f;
+
+/// Plenty for the densest level code, and a bound on the work that a huge picture can ask for.
+constexpr int kSearchedSide = 1024;
+
+Image AtSearchedSide(const Image& image) {
+  const int side = std::max(image.width, image.height);
+  const auto scaled = [&](int length) { return std::max(1, length * kSearchedSide / side); };
+  return Resized(image, scaled(image.width), scaled(image.height));
+}
+
+/// Paints everything around the place of the code in the lightest colour of `crop`.
+Image WithQuietZone(Image crop) {
+  // A shade more than the room around the code, to cover its blurred edge too.
+  constexpr float kMargin = (1 - CardLayout::kCodeInBand / kSearched) / 2 + 0.004f;
+  const Color32 light = std::ranges::max(crop.pixels, {}, ByteColorExtension::getBrightness);
+  for (int i = 0; i < kMargin * crop.height; ++i) {
+    drawRect(crop, {i, i, crop.width - 2 * i, crop.height - 2 * i}, light);
+  }
+  return crop;
+}
+
+}  // namespace
+
+std::optional<Image> ImageLoadExtension::LoadFromFilepath(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::string bytes = ReadFile(path, error);
+  if (error == std::errc::no_such_file_or_directory) {
+    Log("Fail, file not exists at path {}", path.string());
+    return std::nullopt;
+  }
+  if (bytes.empty() && !error) return std::nullopt;
+
+  std::optional<Image> image = DecodeImage(bytes);
+  if (!image) Log("Fail LoadImage");
+  return image;
+}
+
+std::optional<PixelRect> CardCodeSquare(int width, int height) {
+  const CardLayout layout(width, height);
+  const int side = static_cast<int>(std::ceil(kSearched * layout.band));
+  if (side <= 0) return std::nullopt;
+  return layout.SquareInBand(side);
+}
+
+std::optional<std::string> ReadCardText(const Image& photo) {
+  const std::optional<PixelRect> square = CardCodeSquare(photo.width, photo.height);
+  if (!square) return std::nullopt;
+  Image crop = GetPixelsInRect(photo, *square);
+  if (crop.pixels.empty()) return std::nullopt;
+  if (crop.height > kSearchedSide) crop = AtSearchedSide(crop);
+
+  if (auto text = DecodeQrCode(crop)) return text;
+  const Image gray = toGrayscale(crop);
+  if (auto text = DecodeQrCode(gray)) return text;
+  if (auto text = DecodeQrCode(inverted(gray))) return text;
+  if (auto text = DecodeQrCode(toBlackAndWhiteByMostColors(crop))) return text;
+
+  // On a card that a messenger has shrunk, a module is two or three pixels and the code's thin
+  // quiet zone has melted away. Enlarging brings back the edges, and the zone we can paint again.
+  const Image large = AtSearchedSide(gray);
+  if (auto text = DecodeQrCode(WithQuietZone(large))) return text;
+  return DecodeQrCode(WithQuietZone(inverted(large)));
+}
+
+std::optional<Level> LevelOfCardText(std::string_view text) {
+  if (text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos) {
+    Log("QRCodeRead: base64Text == null");
+    return std::nullopt;
+  }
+  Log("QRCodeRead: {}", text);
+  std::optional<Level> level = BinaryLevel::decode(text);
+  Log("QRCodeRead: {}", level ? "Level is decoded" : "Fail decode Level from qrcode text");
+  return level;
+}
+
+std::optional<Level> ReadCard(const std::filesystem::path& path) {
+  const std::optional<Image> photo = LoadFromFilepath(path);
+  const std::optional<std::string> text = photo ? ReadCardText(*photo) : std::nullopt;
+  return text ? LevelOfCardText(*text) : std::nullopt;
+}
+
+}  // namespace quorin
