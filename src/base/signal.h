@@ -22,6 +22,13 @@ class Signal {
     return Subscription(std::move(shared));
   }
 
+  /// Unlike ending the subscription, this does not affect an `Emit` that is under way.
+  void Disconnect(const Subscription& subscription) {
+    std::erase_if(listeners_,
+                  [&](const auto& held) { return subscription.Holds(held.lock().get()); });
+  }
+
+  /// A listener may destroy the signal: the remaining ones are still called.
   void Emit(Args... args) const {
     const auto listeners = listeners_;
     for (const auto& held : listeners) {

@@ -16,6 +16,8 @@ class [[nodiscard]] Subscription {
 
   void Cancel() { callback_.reset(); }
 
+  bool Holds(const void* callback) const { return callback_.get() == callback; }
+
  private:
   std::shared_ptr<const void> callback_;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+
+#include "geometry/euclid.h"
+#include "geometry/path.h"
+
+namespace quorin {
+
+inline void PrintTo(const Point2D& point, std::ostream* out) {
+  *out << '(' << point.x << ", " << point.y << ')';
+}
+
+MATCHER_P2(IsAt, x, y, "") {
+  return Euclid::DistanceTo(Point2D{arg.x, arg.y}, Point2D{1.0 * x, 1.0 * y}) < 1e-4;
+}
+
+/// The same contours, point by point, but for rounding.
+MATCHER_P(IsOutline, expected, "") {
+  const auto same_point = [](Point2D a, Point2D b) { return Euclid::DistanceTo(a, b) < 1e-3; };
+  return std::ranges::equal(arg, expected, [&](const Path2D& a, const Path2D& b) {
+    return std::ranges::equal(a, b, same_point);
+  });
+}
+
+/// A counter-clockwise rectangle from its lower left corner.
+inline PathSet Box(double x, double y, double width, double height) {
+  return {{{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}}};
+}
+
+}  // namespace quorin
