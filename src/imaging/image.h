@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "base/color.h"
 
 namespace quorin {
 
@@ -15,6 +19,14 @@ struct Color32 {
 
   bool operator==(const Color32&) const = default;
 };
+
+/// Clamps each channel and rounds it half to even.
+inline Color32 ToColor32(Color color) {
+  const auto byte = [](float channel) {
+    return static_cast<std::uint8_t>(std::lrint(std::clamp(channel, 0.0f, 1.0f) * 255));
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
 
 /// Pixels in rows, the top row first.
 struct Image {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quorin {
+
+/// The player's choices, in a JSON file that is written whenever one changes. A file that cannot
+/// be read, a missing key and a value of the wrong type all give the fallback.
+class Preferences {
+ public:
+  explicit Preferences(std::filesystem::path file);
+
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  int GetInt(std::string_view key, int fallback = 0) const;
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+
+ private:
+  using Value = std::variant<int, std::string>;
+
+  template <class T>
+  const T* Find(std::string_view key) const;
+  void Set(std::string_view key, Value value);
+
+  std::filesystem::path file_;
+  std::map<std::string, Value, std::less<>> values_;
+  bool unsaved_ = false;
+};
+
+}  // namespace quorin

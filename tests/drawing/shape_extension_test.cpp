@@ -1,0 +1,39 @@
+#include "drawing/shape_extension.h"
+
+#include <gmock/gmock.h>
+
+#include "support/coverage.h"
+#include "support/engine_test.h"
+
+namespace quorin {
+namespace {
+
+using ShapeDrawing = EngineTest;
+
+const PathSet kRing = {{{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+
+TEST_F(ShapeDrawing, AFillHasItsHolesAndFollowsANewOutline) {
+  PolygonGM& polygon = ShapeExtension::AddPolygones(scene().root(), kRing, kWhite, 0);
+  EXPECT_EQ(Coverage(polygon.mesh(), {1.5f, 0.1f}), 1);
+  EXPECT_EQ(Coverage(polygon.mesh(), {0.3f, 0.1f}), 0);
+
+  polygon.SetOutline({});
+  EXPECT_TRUE(polygon.mesh().indices.empty());
+}
+
+TEST_F(ShapeDrawing, AMapPutsItsFirstCardOnTopAndSkipsWhatIsClear) {
+  const Color red{1, 0, 0, 1};
+  const Map map{4,
+                {Card(Shape(kWhite, red, kRing, 0)), Card(Shape(kClear, kClear, kRing, 1)),
+                 Card(Shape(kBlack, kClear, kRing, 1))}};
+  ShapeExtension::AddPolyMap(scene().root(), map, 5);
+
+  std::vector<std::pair<int, Color>> drawn;
+  for (const auto* shape : scene().root().FindAll<VectorShape>()) {
+    drawn.emplace_back(shape->sorting_order, shape->color);
+  }
+  EXPECT_EQ(drawn, (decltype(drawn){{5, kBlack}, {5, kBlack}, {7, red}}));
+}
+
+}  // namespace
+}  // namespace quorin

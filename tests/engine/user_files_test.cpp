@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "support/engine_test.h"
+
+namespace quorin {
+namespace {
+
+namespace fs = std::filesystem;
+using UserFiles = EngineTest;
+
+TEST_F(UserFiles, PreferencesSurviveARestartAndGarbageGivesTheDefaults) {
+  engine().preferences().SetInt("number", 3);
+  engine().preferences().SetString("text", "é\"");
+  Restart();
+  EXPECT_EQ(engine().preferences().GetInt("number"), 3);
+  EXPECT_EQ(engine().preferences().GetString("text"), "é\"");
+
+  for (const char* garbage : {"", "\xff{", "[1]", R"({"number": "3", "text": 3})",
+                              R"({"number": 4294967299, "text": {}})", R"({"number": 1e999})"}) {
+    const LogCapture quiet;
+    ASSERT_FALSE(ReplaceFile(folders().config / "preferences.json", garbage));
+    Restart();
+    EXPECT_EQ(engine().preferences().GetInt("number", -1), -1) << garbage;
+    EXPECT_EQ(engine().preferences().GetString("text", "none"), "none") << garbage;
+  }
+}
+
+TEST_F(UserFiles, AMissingTranslationFallsBackToEnglish) {
+  ASSERT_FALSE(ReplaceFile(home / "locales/en.json", R"({"a": "A", "b": "B"})"));
+  ASSERT_FALSE(ReplaceFile(home / "locales/de.json", R"({"a": "Ä"})"));
+  StringTables tables(home / "locales");
+  scene().camera().StartRoutine(tables.Initialization());
+  driver().Frame();
+
+  tables.Select("de");
+  tables.Select("../config/preferences");
+  EXPECT_EQ(tables.selected(), "de");
+  EXPECT_EQ(tables.Lookup("a") + tables.Lookup("b") + tables.Lookup("c"), "ÄBc");
+}
+
+TEST_F(UserFiles, TheGalleryNumbersATakenNameAndReportsAFailure) {
+  const LogCapture quiet;
+  std::vector<std::string> results;
+  ASSERT_FALSE(ReplaceFile(folders().pictures / "Blocked", "a file, not a folder"));
+  for (const char* album : {"Album", "Album", "Blocked"}) {
+    engine().gallery().Save(Image(2, 2), album, "Card.png", scene().camera(),
+                            [&](bool success, const fs::path& path) {
+                              EXPECT_EQ(fs::exists(path), success);
+                              results.push_back(success ? path.filename() : "failed");
+                            });
+  }
+  driver().Frame();
+  EXPECT_THAT(results, testing::ElementsAre("Card.png", "Card (2).png", "failed"));
+}
+
+TEST_F(UserFiles, APickIsNotAnsweredToASceneThatHasGone) {
+  engine().gallery().Pick(scene().camera(), [](const auto&) { ADD_FAILURE(); });
+  EXPECT_TRUE(engine().gallery().IsBusy());
+  Open([](Scene&) {});
+  EXPECT_FALSE(engine().gallery().IsBusy());
+}
+
+}  // namespace
+}  // namespace quorin
