@@ -7,8 +7,7 @@ namespace {
 
 using namespace level_table;
 
-// Played twice: with elements 8 to 13 of the 18-point hexagon, and with the six of the 36-point
-// one.
+// Played twice: with elements 8 to 13 of the 18-point hexagon, and those of the 36-point one.
 // clang-format off
 constexpr Solution kHexagonLevels[] = {
     /*  1 */ { 3,  3,  _,  _,  _,  _},

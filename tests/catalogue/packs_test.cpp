@@ -3,12 +3,15 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "base/list_extensions.h"
 #include "base/log.h"
 #include "catalogue/generated_levels.h"
 #include "geometry/clipping.h"
+#include "geometry/euclid.h"
 
 namespace quorin {
 namespace {
@@ -115,15 +118,27 @@ TEST(Packs, KeepLevelsAndImprintsByTheNumberAskedFor) {
   EXPECT_EQ(&OctagramPack().Imprints(5)->counts, &OctagramPack().Imprints(5)->counts);
 }
 
-TEST(Packs, EverySilhouetteFromAGridHasTheAreaOfItsTarget) {
+bool Covers(const PathSet& outline, Point2D point) {
+  const auto encloses = [&](const Path2D& contour) {
+    return Clipping::Contains(contour, point, Clipping::kFine);
+  };
+  return std::ranges::count_if(outline, encloses) % 2 == 1;
+}
+
+TEST(Packs, EverySilhouetteFromAGridIsThePictureOfItsTarget) {
+  // Scattered over the board, clear of the grids' lines and independent of their centres.
+  const auto probes = ListExtensions::Map(
+      1, 100, [](int i) { return Euclid::AtCircle(Point2D(), 2.4 * i, 15.1 * std::sqrt(i)); });
+  const auto sample = [&](const PathSet& outline) {
+    return ListExtensions::Map(probes, [&](Point2D probe) { return Covers(outline, probe); });
+  };
   int compared = 0;
   for (auto pack : kBuiltIn) {
     for (const MapName& address : pack().mapNames()) {
       const auto silhouette = address.CentroidXor();
       if (!silhouette) continue;
-      const PathSet picture = address.level().map.XORPath();
-      EXPECT_GT(Clipping::Area(*silhouette), 1000) << address.AsKey();
-      EXPECT_NEAR(Clipping::Area(*silhouette), Clipping::Area(picture), 1) << address.AsKey();
+      EXPECT_FALSE(silhouette->empty()) << address.AsKey();
+      EXPECT_EQ(sample(*silhouette), sample(address.level().map.XORPath())) << address.AsKey();
       ++compared;
     }
   }
