@@ -14,12 +14,14 @@
 namespace quorin::Pathes {
 namespace {
 
-using Clipping::kCoarse;
 using Euclid::AtCircleDeg;
 using std::numbers::sqrt2;
 
 constexpr float kHalfTurn = std::numbers::pi_v<float>;
 constexpr Point2D kOrigin;
+
+// A sign is about one unit across: at two decimals its curves turn lumpy and its motion jerks.
+constexpr int kPrecision = 4;
 
 /// Round-tipped arms, evenly spread, that widen toward the centre.
 PathSet Arms(int count, double diameter) {
@@ -32,7 +34,7 @@ PathSet Arms(int count, double diameter) {
     Path2D arm = Arc(AtCircleDeg(kOrigin, axis, 4 * tip), tip, start, start + kHalfTurn, 10);
     arm.push_back(AtCircleDeg(kOrigin, axis + 90, root));
     arm.push_back(AtCircleDeg(kOrigin, axis - 90, root));
-    sign = Clipping::Union(sign, {arm}, kCoarse);
+    sign = Clipping::Union(sign, {arm}, kPrecision);
   }
   return sign;
 }
@@ -54,7 +56,7 @@ Path2D Checkmark(float r, float width) {
 PathSet CheckmarkPath(float diameter) { return {Checkmark(diameter / 2, diameter / 4)}; }
 
 PathSet Lock(float d, Point2D center) {
-  return Clipping::Union(Polygon(6, d / 2, center, 90.0f), LockArc(d, center), kCoarse);
+  return Clipping::Union(Polygon(6, d / 2, center, 90.0f), LockArc(d, center), kPrecision);
 }
 
 PathSet LockArc(double d, Point2D center) {
@@ -87,7 +89,7 @@ PathSet aSquareStar(double d, double rotation) {
 PathSet Settings(float d) {
   const float r = d / 2;
   PathSet star =
-      Clipping::Xor(Polygon(4, r, kOrigin, 0.0f), Polygon(4, r, kOrigin, 45.0f), kCoarse);
+      Clipping::Xor(Polygon(4, r, kOrigin, 0.0f), Polygon(4, r, kOrigin, 45.0f), kPrecision);
   star.push_back(Polygon(4, 0.3 * r, kOrigin, 0.0));
   return star;
 }
@@ -104,7 +106,8 @@ PathSet playCard(double diameter) {
   for (const int i : {-1, 0, 1}) {
     windows.push_back(Polygon(4, small, {2.2 * small * i, small + gap - diameter / 2}, 0.0));
   }
-  return Clipping::Xor({RoundedRect(Vec2(width, diameter), 0.1 * diameter, 10)}, windows, kCoarse);
+  return Clipping::Xor({RoundedRect(Vec2(width, diameter), 0.1 * diameter, 10)}, windows,
+                       kPrecision);
 }
 
 PathSet pencil(double pencilR, double pencilPoint, double d) {
@@ -125,7 +128,7 @@ PathSet HexTriades(double diameter, double alpha) {
   for (int i = 0; i < 3; ++i) {
     const Point2D rest = AtCircleDeg(middle, 90 - 120 * i, spread / 2);
     const Point2D center = AtCircleDeg(rest, -120 * i - 360 * alpha, orbit);
-    triad = Clipping::Xor(triad, {Polygon(6, hexagon / 2, center, 90.0)}, kCoarse);
+    triad = Clipping::Xor(triad, {Polygon(6, hexagon / 2, center, 90.0)}, kPrecision);
   }
   return triad;
 }
