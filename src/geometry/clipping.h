@@ -11,7 +11,8 @@ namespace quorin::Clipping {
 inline constexpr int kCoarse = 2;
 inline constexpr int kFine = 8;
 
-/// In a result the outer contours run counter-clockwise and the holes clockwise.
+/// In a result the outer contours run counter-clockwise and the holes clockwise, except that edges
+/// which almost coincide can turn one round. Read under the even-odd rule it is right even then.
 PathSet Xor(const PathSet& subject, const PathSet& clip, int precision);
 PathSet Union(const PathSet& subject, const PathSet& clip, int precision);
 PathSet Intersect(const PathSet& subject, const PathSet& clip, int precision);
