@@ -1,12 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 
-#include "base/color.h"
 #include "imaging/image.h"
 
-/// Arithmetic on the red, green and blue of a pixel.
+/// Arithmetic on the red, green and blue of a pixel. Alpha plays no part.
 namespace quorin::ByteColorExtension {
 
 /// 0xRRGGBB.
@@ -15,14 +13,6 @@ constexpr int toRgbInt(Color32 color) { return color.r << 16 | color.g << 8 | co
 /// The opaque colour 0xRRGGBB.
 constexpr Color32 toColor32(int rgb) {
   return {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255};
-}
-
-/// The nearest pixel, alpha included. Channels are clamped, and halves round to even.
-inline Color32 toColor32(Color color) {
-  const auto byte = [](float channel) {
-    return static_cast<std::uint8_t>(std::nearbyint(std::clamp(channel, 0.0f, 1.0f) * 255));
-  };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
 constexpr bool sameRGB(Color32 a, Color32 b) { return toRgbInt(a) == toRgbInt(b); }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "imaging/byte_color.h"
+#include "imaging/image.h"
 #include "model/figure.h"
 
 namespace quorin {
@@ -29,15 +29,15 @@ Bytes FigureCodeBody::packedShapeMatrixPoints(std::uint16_t reference) {
   return bytes;
 }
 
-Bytes BinaryLevelWriter::build() {
+Bytes BinaryLevelWriter::build(Packer pack) {
   data_.clear();
-  writeCards();
+  writeCards(pack);
   writeTransformations();
   writeScheme();
   return data_;
 }
 
-void BinaryLevelWriter::writeCards() {
+void BinaryLevelWriter::writeCards(Packer pack) {
   std::vector<CardFormRecord> unique_forms;
   std::vector<std::uint16_t> unique_shapes;
   Bytes entries;
@@ -46,7 +46,7 @@ void BinaryLevelWriter::writeCards() {
     entries.push_back(Intern(unique_shapes, card.shape.reference));
   }
   writeForms(unique_forms);
-  writeShapes(unique_shapes);
+  writeShapes(unique_shapes, pack);
   WriteRecord(RecordType::cards, entries);
 }
 
@@ -56,9 +56,9 @@ void BinaryLevelWriter::writeForms(const std::vector<CardFormRecord>& forms) {
   WriteRecord(RecordType::forms, entries);
 }
 
-void BinaryLevelWriter::writeShapes(const std::vector<std::uint16_t>& references) {
+void BinaryLevelWriter::writeShapes(const std::vector<std::uint16_t>& references, Packer pack) {
   for (const std::uint16_t reference : references) {
-    const Bytes packed = FigureCodeBody::packedShapeMatrixPoints(reference);
+    const Bytes packed = pack(reference);
     WriteRecord(RecordType::shape, packed.empty() ? ByteView() : ByteView(packed).subspan(1));
   }
 }
@@ -85,7 +85,7 @@ void BinaryLevelWriter::writeScheme() {
   Bytes entries;
   for (const Color color :
        {scheme_.backgroundColor, scheme_.outlineColor, scheme_.selectionColor}) {
-    const Color32 pixel = ByteColorExtension::toColor32(color);
+    const Color32 pixel = ToColor32(color);
     Append(entries, std::array{pixel.r, pixel.g, pixel.b});
   }
   WriteRecord(RecordType::scheme, entries);

@@ -21,12 +21,15 @@ class BinaryLevelWriter {
                     const ColorScheme& scheme)
       : cards_(started_map.cards), transformations_(transformations), scheme_(scheme) {}
 
-  Bytes build();
+  /// Tells the points of a piece from its reference.
+  using Packer = Bytes (*)(std::uint16_t reference);
+
+  Bytes build(Packer pack = FigureCodeBody::packedShapeMatrixPoints);
 
  private:
-  void writeCards();
+  void writeCards(Packer pack);
   void writeForms(const std::vector<CardFormRecord>& forms);
-  void writeShapes(const std::vector<std::uint16_t>& references);
+  void writeShapes(const std::vector<std::uint16_t>& references, Packer pack);
   void writeTransformations();
   void writeScheme();
   void WriteRecord(RecordType type, ByteView payload);

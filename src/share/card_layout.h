@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/vector.h"
 #include "share/pixel_rects.h"
 
 namespace quorin {
@@ -34,6 +35,9 @@ struct CardLayout {
   float emblem = width * qrHeight;                            ///< Its diameter.
   float header = width * (qrPadding + 0.85f * qrHeight);      ///< Its height.
   float band = (height - board) / 2 - header;  ///< Its height; not positive on a squat picture.
+
+  /// Of the right emblem, from the centre of the card with y up.
+  Vec2 emblem_centre = Vec2(width, height) / 2.0f - (width * qrPadding + emblem / 2);
 };
 
 }  // namespace quorin

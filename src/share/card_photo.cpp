@@ -22,12 +22,13 @@ using namespace ImageLoadExtension;
 constexpr float kSearched = 0.85f;
 
 /// Plenty for the densest level code, and a bound on the work that a huge picture can ask for.
-constexpr int kSearchedSide = 1024;
+constexpr int kMaxCropSide = 1024;
 
-Image AtSearchedSide(const Image& image) {
-  const int side = std::max(image.width, image.height);
-  const auto scaled = [&](int length) { return std::max(1, length * kSearchedSide / side); };
-  return Resized(image, scaled(image.width), scaled(image.height));
+/// `factor` times as large, but never above that bound. A crop is not wider than it is high.
+Image Scaled(const Image& crop, int factor) {
+  const int height = std::min(factor * crop.height, kMaxCropSide);
+  if (height == crop.height) return crop;
+  return Resized(crop, std::max(1, crop.width * height / crop.height), height);
 }
 
 /// Paints everything around the place of the code in the lightest colour of `crop`.
@@ -67,9 +68,8 @@ std::optional<PixelRect> CardCodeSquare(int width, int height) {
 std::optional<std::string> ReadCardText(const Image& photo) {
   const std::optional<PixelRect> square = CardCodeSquare(photo.width, photo.height);
   if (!square) return std::nullopt;
-  Image crop = GetPixelsInRect(photo, *square);
+  const Image crop = Scaled(GetPixelsInRect(photo, *square), 1);
   if (crop.pixels.empty()) return std::nullopt;
-  if (crop.height > kSearchedSide) crop = AtSearchedSide(crop);
 
   if (auto text = DecodeQrCode(crop)) return text;
   const Image gray = toGrayscale(crop);
@@ -79,7 +79,7 @@ std::optional<std::string> ReadCardText(const Image& photo) {
 
   // On a card that a messenger has shrunk, a module is two or three pixels and the code's thin
   // quiet zone has melted away. Enlarging brings back the edges, and the zone we can paint again.
-  const Image large = AtSearchedSide(gray);
+  const Image large = Scaled(gray, 3);
   if (auto text = DecodeQrCode(WithQuietZone(large))) return text;
   return DecodeQrCode(WithQuietZone(inverted(large)));
 }

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "share/base64.h"
 #include "share/binary_level.h"
+#include "share/binary_level_writer.h"
 
 namespace quorin {
 namespace {
@@ -53,14 +54,19 @@ TEST(Base64, TakesOnlyCanonicalText) {
   }
 }
 
-// No figure has an element through these three points, so the writer's shape record differs.
 TEST(LevelCode, WritesTheKnownCode) {
   const Card card = Piece(Tetragon(), 2, Card::Form::tetragon, 4);
-  Bytes bytes =
-      BinaryLevel::encode({320, {card}}, {{card.id, {Step::Visible(true), Step::Rotate(1)}}},
-                          {kBlack, kWhite, {1, 0, 0, 1}});
-  EXPECT_EQ(bytes, Hex(kForms + "02 05 28 00 16 19 1E " + kCards + kMoves + kScheme));
-  EXPECT_EQ(Base64Helper::Encode(Hex(kPuzzle + kScheme)), kText);
+  const Map map{320, {card}};
+  const StepsById moves = {{card.id, {Step::Visible(true), Step::Rotate(1)}}};
+  const ColorScheme scheme{kBlack, kWhite, {1, 0, 0, 1}};
+  EXPECT_EQ(BinaryLevel::encode(map, moves, scheme),
+            Hex(kForms + "02 05 28 00 16 19 1E " + kCards + kMoves + kScheme));
+
+  // The known code's piece is in no figure's table.
+  const auto triangle = [](std::uint16_t) { return Bytes{4, 40, 0 + 1, 5 + 1, 9 + 1}; };
+  const Bytes code = BinaryLevelWriter(map, moves, scheme).build(triangle);
+  EXPECT_EQ(code, Hex(kPuzzle + kScheme));
+  EXPECT_EQ(Base64Helper::Encode(code), kText);
 }
 
 TEST(LevelCode, ReadsTheKnownCode) {
