@@ -60,7 +60,7 @@ bool MapDiffXOR::IsSameCard(const Card& a, const Card& b) {
 
 void MapDiffXOR::CalculateErrorDeviation() {
   const auto area = [](const Figure& figure, const PointList& triangle) {
-    return Clipping::Area(figure.getShape(triangle, Figure::standardFiling).path);
+    return Clipping::Area(figure.getShape(triangle, Figure::standardFiling).path.front());
   };
   Log("Hexagon36 Peace Area: {}", area(Hexagon36(), {1, 4, 2}));
   Log("Octogram Peace Area: {}", area(Octogram(), {7, 8, 9}));

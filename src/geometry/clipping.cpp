@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <clipper.hpp>
 #include <cmath>
+#include <optional>
+#include <set>
 
 #include "base/list_extensions.h"
 
@@ -55,6 +57,23 @@ PathSet Combine(ClipperLib::ClipType operation, const PathSet& subject, const Pa
   return Map(solution, [&](const ClipperLib::Path& contour) { return fixed.Decode(contour); });
 }
 
+/// How much of the horizontal line at `y` lies inside the outline.
+double CoveredWidth(const PathSet& outline, double y) {
+  std::vector<double> crossings;
+  for (const Path2D& contour : outline) {
+    for (std::size_t i = 0; i < contour.size(); ++i) {
+      const Point2D from = contour[i];
+      const Point2D to = contour[(i + 1) % contour.size()];
+      if ((from.y > y) == (to.y > y)) continue;
+      crossings.push_back(std::lerp(from.x, to.x, (y - from.y) / (to.y - from.y)));
+    }
+  }
+  std::ranges::sort(crossings);
+  double width = 0;
+  for (std::size_t i = 1; i < crossings.size(); i += 2) width += crossings[i] - crossings[i - 1];
+  return width;
+}
+
 }  // namespace
 
 PathSet Xor(const PathSet& subject, const PathSet& clip, int precision) {
@@ -84,9 +103,19 @@ double Area(const Path2D& contour) {
 }
 
 double Area(const PathSet& outline) {
-  double sum = 0;
-  for (const Path2D& contour : outline) sum += Area(contour);
-  return sum;
+  // Not the sum of the signed areas, as the edges of cards almost coincide all the time. Between
+  // two neighbouring heights of corners the outline is a row of trapezoids, however it is wound.
+  std::set<double> heights;
+  for (const Path2D& contour : outline) {
+    for (const Point2D corner : contour) heights.insert(corner.y);
+  }
+  double area = 0;
+  std::optional<double> below;
+  for (const double above : heights) {
+    if (below) area += CoveredWidth(outline, (*below + above) / 2) * (above - *below);
+    below = above;
+  }
+  return area;
 }
 
 bool Contains(const Path2D& contour, Point2D point, int precision) {

@@ -21,7 +21,7 @@ PathSet Difference(const PathSet& subject, const PathSet& clip, int precision);
 /// Signed: positive for a counter-clockwise contour.
 double Area(const Path2D& contour);
 
-/// The sum of the signed areas, which for a result of the operations above is the area it covers.
+/// The area that the outline covers. Its contours may touch and run either way, but not cross.
 double Area(const PathSet& outline);
 
 /// Whether the point lies strictly inside; one on the contour does not.

@@ -29,6 +29,12 @@ TEST(Clipping, ReadsNestedContoursAsHolesAndRoundsToThePrecision) {
   EXPECT_DOUBLE_EQ(Area(Union(Box(0, 0, 1.006, 1), {}, kCoarse)), 1.01);
 }
 
+TEST(Clipping, TheCoveredAreaDoesNotDependOnWinding) {
+  const PathSet bow_tie{{{0, 0}, {2, 1}, {4, 2}, {4, 0}, {2, 1}, {0, 2}}};
+  EXPECT_EQ(Area(bow_tie[0]), 0);
+  EXPECT_EQ(Area(bow_tie), 4);
+}
+
 TEST(Clipping, APointOnTheContourIsNotInside) {
   const Path2D box = Box(0, 0, 4, 4)[0];
   EXPECT_TRUE(Contains(box, {3.99, 2}, kCoarse));
@@ -59,7 +65,7 @@ TEST(Polygons, TheStarIsTheUnionOfTwoSquares) {
   EXPECT_NEAR(Area(Xor(star, squares, kFine)), 0, 0.01);
   ASSERT_EQ(star[0].size(), 16u);
   EXPECT_THAT(star[0][0], IsAt(155, 0));
-  EXPECT_GT(Area(star), 0);
+  EXPECT_GT(Area(star[0]), 0);
 }
 
 TEST(Polygons, TheEditorFormCoversWhatAnOddNumberOfItsSquaresDo) {

@@ -35,7 +35,7 @@ TEST(Figure, TheCellsTileItsForm) {
     for (const float d : {310, 100}) {
       PathSet all;
       for (const PathSet& cell : figure().getTriangles(d).triangles) {
-        EXPECT_GT(Clipping::Area(cell), 0);
+        EXPECT_GT(Clipping::Area(cell.at(0)), 0);
         all.push_back(cell.at(0));
       }
       EXPECT_EQ(all.size(), cells);
