@@ -1,6 +1,6 @@
 #include "share/binary_level.h"
 
-#include "share/base64.h"
+#include "base/base64.h"
 #include "share/binary_level_reader.h"
 #include "share/binary_level_writer.h"
 

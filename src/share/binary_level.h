@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/bytes.h"
 #include "model/level.h"
-#include "share/bytes.h"
 
 /// The level code: a puzzle as the short text that a card's QR code carries.
 namespace quorin::BinaryLevel {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/bytes.h"
 #include "model/level.h"
-#include "share/bytes.h"
 #include "share/level_code_format.h"
 
 namespace quorin {

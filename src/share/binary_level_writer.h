@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/bytes.h"
 #include "model/color_scheme.h"
 #include "model/map.h"
-#include "share/bytes.h"
 #include "share/level_code_format.h"
 
 namespace quorin {

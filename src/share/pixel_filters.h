@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "base/bytes.h"
 #include "imaging/image.h"
-#include "share/bytes.h"
 
 namespace quorin::ImageLoadExtension {
 

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
+#include "base/base64.h"
 #include "base/log.h"
-#include "share/base64.h"
 #include "share/binary_level.h"
 #include "share/binary_level_writer.h"
 

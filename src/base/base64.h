@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "share/bytes.h"
+#include "base/bytes.h"
 
 namespace quorin::Base64Helper {
 

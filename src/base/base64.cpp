@@ -1,4 +1,4 @@
-#include "share/base64.h"
+#include "base/base64.h"
 
 namespace quorin::Base64Helper {
 namespace {
