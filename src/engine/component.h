@@ -53,6 +53,9 @@ class Component : public Destroyable {
   /// this call even if another hides it first; any other waits until it is active.
   virtual void OnFirstFrame() {}
   virtual void OnFrame([[maybe_unused]] float delta_time) {}
+  /// After every `OnFrame` and routine, just before the picture: for what follows something else
+  /// and must not be a frame behind it.
+  virtual void OnLateFrame() {}
   /// Whenever it has stopped being active, also on the way to its destruction.
   virtual void OnDisable() {}
   /// When it or its node is destroyed. Every other node of the frame can still be touched here,

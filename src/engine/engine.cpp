@@ -68,6 +68,7 @@ void Engine::RunFrame(float elapsed_seconds) {
   stage_.RunFrames(delta_time_);
   stage_.RunRoutines(delta_time_);
   stage_.RunFirstFrames();
+  stage_.RunLateFrames();
   stage_.Sweep();
 }
 

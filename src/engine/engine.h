@@ -33,7 +33,7 @@ class Engine {
   // The loop.
 
   /// One frame: the scene asked for, input and late answers, first-frame callbacks, per-frame
-  /// callbacks, routines, the first frames of what those created, destruction.
+  /// callbacks, routines, the first frames of what those created, late callbacks, destruction.
   void RunFrame(float elapsed_seconds);
   /// The picture of the scene as it stands. Valid until the next call.
   const DrawList& Draw() { return drawer_.Draw(*scene_); }

@@ -51,6 +51,13 @@ void Stage::RunRoutines(float delta_time) {
   }
 }
 
+void Stage::RunLateFrames() {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& component = *components_[i];
+    if (component.had_first_frame_ && component.IsActive()) component.OnLateFrame();
+  }
+}
+
 void Stage::Sweep() {
   std::erase_if(newcomers_, [](const Newcomer& newcomer) {
     return newcomer.component->had_first_frame_ || newcomer.component->destroyed();

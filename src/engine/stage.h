@@ -25,6 +25,7 @@ class Stage {
   void RunFirstFrames();
   void RunFrames(float delta_time);
   void RunRoutines(float delta_time);
+  void RunLateFrames();
   /// Frees everything destroyed so far. No callback may be running.
   void Sweep();
   /// Tells every component that the application quits, then destroys both trees.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/component.h"
+
+namespace quorin {
+
+/// The devices to which a piece of layout applies.
+enum class Devices { none, all, standalone, mobiles };
+
+/// The game has one layout, made for fingers, and uses it everywhere.
+constexpr bool AppliesHere(Devices devices) {
+  return devices == Devices::all || devices == Devices::mobiles;
+}
+
+/// A round button that a finger finds easily is this wide.
+inline constexpr float kButtonDiameter = 1.06f;
+
+/// Gives the button on its node a finger's size.
+class ButtonMobile : public Component {
+ public:
+  using Component::Component;
+
+  float diameterOnMobiles = kButtonDiameter;
+
+ private:
+  void OnFirstFrame() override;
+};
+
+/// Hides its node in the layout for fingers.
+class DisableOnMobile : public Component {
+ public:
+  explicit DisableOnMobile(Node& node, Devices platform = Devices::mobiles)
+      : Component(node), platform_(platform) {}
+
+ private:
+  void OnFirstFrame() override;
+
+  Devices platform_;
+};
+
+}  // namespace quorin
