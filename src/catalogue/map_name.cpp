@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <stdexcept>
 
+#include "base/parse_int.h"
 #include "catalogue/packs.h"
 
 namespace quorin {
@@ -18,27 +18,12 @@ const LevelPack* FindPack(std::string_view name) {
   return nullptr;
 }
 
-/// A decimal number that may carry a sign and have white space around it.
-std::optional<int> ParseNumber(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\n\v\f\r";
-  const auto first = text.find_first_not_of(kSpace);
-  if (first == text.npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-  int number = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return number;
-}
-
 }  // namespace
 
 MapName MapName::FromKey(std::string_view key) {
   if (const auto colon = key.find(':'); colon != key.npos) {
     const std::string_view rest = key.substr(colon + 1);
-    if (const auto number = ParseNumber(rest.substr(0, rest.find(':')))) {
+    if (const auto number = ParseInt(rest.substr(0, rest.find(':')))) {
       return {std::string(key.substr(0, colon)), *number};
     }
   }

@@ -1,0 +1,108 @@
+#include "services/game_service.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "base/log.h"
+#include "services/config.h"
+
+namespace quorin {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kFileName = "achievements.json";
+constexpr const char* kPercentsKey = "achievements";
+constexpr const char* kScoresKey = "scores";
+constexpr std::int64_t kHighestScore = std::numeric_limits<std::int32_t>::max();
+
+template <class T>
+T Best(const std::map<std::string, T>& bests, const std::string& id) {
+  const auto found = bests.find(id);
+  return found == bests.end() ? 0 : found->second;
+}
+
+/// Whether `result` was a new best.
+template <class T>
+bool Improve(std::map<std::string, T>& bests, const std::string& id, T result) {
+  const bool is_better = result > Best(bests, id);
+  if (is_better) bests[id] = result;
+  return is_better;
+}
+
+/// Takes the numbers from 0 to `highest` out of `stored[key]`. False if it held anything else.
+template <class T>
+bool ReadBests(const Json& stored, const char* key, T highest, std::map<std::string, T>& bests) {
+  const auto table = stored.find(key);
+  if (table == stored.end() || !table->is_object()) return false;
+  for (const auto& [id, value] : table->items()) {
+    if (!value.is_number()) continue;
+    const double number = value.template get<double>();
+    if (number >= 0 && number <= highest) bests[id] = static_cast<T>(number);
+  }
+  return bests.size() == table->size();
+}
+
+}  // namespace
+
+GameService::GameService(Node& node)
+    : SingletonComponent(node), file_(engine().platform().folders.data / kFileName) {
+  Load();
+}
+
+void GameService::SignIn(std::function<void(SignInStatus)> done) {
+  engine().Post(*this, [this, done = std::move(done)] {
+    player_ = Player{"Player", "local"};
+    done(SignInStatus::Success);
+  });
+}
+
+void GameService::ReportProgress(const std::string& achievement_id, double percent,
+                                 std::function<void(bool)> done) {
+  unsaved_ |= Improve(percents_, achievement_id, percent);
+  SaveChanges();
+  engine().Post(*this, [done = std::move(done), saved = !unsaved_] { done(saved); });
+}
+
+void GameService::ReportScore(const std::string& leaderboard_id, std::int64_t score) {
+  unsaved_ |= Improve(scores_, leaderboard_id, score);
+  SaveChanges();
+}
+
+double GameService::BestPercent(Achievement achievement) const {
+  const auto id = AchievementExtension::GetString(achievement);
+  return id ? Best(percents_, *id) : 0;
+}
+
+std::int64_t GameService::BestScore() const {
+  return Best(scores_, Config::Packaged().leaderboardId);
+}
+
+void GameService::OnQuit() {
+  SaveChanges();
+  SingletonComponent::OnQuit();
+}
+
+void GameService::Load() {
+  try {
+    std::optional<std::string> text = file_.Read();
+    if (!text) return;
+    const Json stored = Json::parse(*text);
+    const bool percents_sound = ReadBests(stored, kPercentsKey, kComplete, percents_);
+    const bool scores_sound = ReadBests(stored, kScoresKey, kHighestScore, scores_);
+    if (percents_sound && scores_sound) return file_.Accept(std::move(*text));
+    Log("GameService: {} is damaged", file_.path().string());
+  } catch (const std::exception& failure) {
+    Log("GameService: cannot read {}: {}", kFileName, failure.what());
+  }
+}
+
+void GameService::SaveChanges() {
+  if (!unsaved_) return;
+  const Json stored = {{kPercentsKey, percents_}, {kScoresKey, scores_}};
+  const std::error_code error = file_.Write(stored.dump(2) + "\n");
+  if (error) Log("GameService: cannot write {}: {}", file_.path().string(), error.message());
+  unsaved_ = static_cast<bool>(error);
+}
+
+}  // namespace quorin

@@ -1,0 +1,154 @@
+#include "services/records.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/list_extensions.h"
+#include "base/log.h"
+#include "catalogue/the_game.h"
+#include "services/my_settings.h"
+
+namespace quorin {
+namespace {
+
+constexpr std::string_view kMapNamesFileName = "m.dat";
+constexpr int kSolvesToOpenEditor = 5;
+/// Nobody gets this far within the tutorial, so such progress is worth keeping.
+constexpr std::size_t kSolvesBeyondTutorial = 4;
+
+std::filesystem::path DataFile(std::string_view name) {
+  return Engine::Current().platform().folders.data / name;
+}
+
+void LogAll(std::string_view title, const auto& items) {
+  std::string line = fmt::format("{} {}: ", title, items.size());
+  for (const auto& item : items) line += item.ToString() + ", ";
+  LogLine(line);
+}
+
+}  // namespace
+
+Records::Records(Node& node) : SingletonComponent(node) { Load(); }
+
+int Records::Solves(const Chapter& chapter) const {
+  return std::ranges::count_if(chapter.mapNames(),
+                               [&](const MapName& level) { return IsSolved(level); });
+}
+
+float Records::completeness(const Chapter& chapter) const {
+  return Solves(chapter) / std::max<float>(chapter.mapNames().size(), 1);
+}
+
+bool Records::allSolved(const Chapter& chapter) const {
+  return MySettings::godMod() || chapters_.contains(chapter);
+}
+
+bool Records::IsUnlocked(const Chapter& chapter) const {
+  if (MySettings::godMod()) return true;
+  for (const Chapter& key : chapter.keysToUnlock()) {
+    if (!chapters_.contains(key)) return false;
+  }
+  return chapter != Chapter::editor || Solves(Chapter::tetragon) >= kSolvesToOpenEditor;
+}
+
+void Records::Solved(const MapName& level) {
+  map_names_.Insert(level);
+  ++commits_;
+}
+
+void Records::Rebuild(const Chapter& chapter) {
+  if (Solves(chapter) == std::ssize(chapter.mapNames())) chapters_.Insert(chapter);
+}
+
+void Records::RebuildAll() {
+  chapters_.clear();
+  for (const Chapter& chapter : TheGame::chapters()) Rebuild(chapter);
+  Rebuild(Chapter::tutorial);
+  SettleTutorial();
+}
+
+void Records::SettleTutorial() {
+  if (allSolved(Chapter::tutorial) || map_names_.empty()) return;
+  map_names_.size() < kSolvesBeyondTutorial ? Reset() : CompleteChapter(Chapter::tutorial);
+}
+
+void Records::CompleteChapter(const Chapter& chapter) {
+  SolveAll(chapter);
+  chapters_.Insert(chapter);
+}
+
+void Records::SolveAll(const Chapter& chapter) {
+  for (const MapName& level : chapter.mapNames()) Solved(level);
+}
+
+void Records::Reset() {
+  map_names_.clear();
+  chapters_.clear();
+  ++commits_;
+}
+
+void Records::Save() {
+  const auto keys =
+      ListExtensions::Map(map_names_, [](const MapName& level) { return level.AsKey(); });
+  save_failed_ = !provider_.Save(keys, DataFile(kMapNamesFileName));
+  if (!save_failed_) commits_ = 0;
+}
+
+void Records::SaveUncomited() {
+  if (hasUncommited()) Save();
+}
+
+void Records::Load() {
+  map_names_.clear();
+  for (const std::string& key : provider_.Load(DataFile(kMapNamesFileName))) {
+    try {
+      map_names_.Insert(MapName::FromKey(key));
+    } catch (const std::invalid_argument& malformed) {
+      Log("Records: skipped a {}", malformed.what());
+    }
+  }
+  RebuildAll();
+}
+
+void Records::OnQuit() {
+  if (save_failed_) Save();
+  SingletonComponent::OnQuit();
+}
+
+void Records::LogRecords() const {
+  LogAll("Chapters", chapters_);
+  LogAll("Maps", map_names_);
+}
+
+void Records::UnlockAll() {
+  for (const Chapter& chapter : TheGame::chapters()) SolveAll(chapter);
+  RebuildAll();
+}
+
+void Records::TestReset() {
+  map_names_.clear();
+  for (const MapName& level : Chapter::tetragon.mapNames()) map_names_.Insert(level);
+  RebuildAll();
+}
+
+void Records::RemoveChapter(const Chapter& chapter) {
+  for (const MapName& level : chapter.mapNames()) map_names_.Erase(level);
+  chapters_.Erase(chapter);
+}
+
+void Records::ResetChapter(const Chapter& chapter) {
+  for (const MapName& level : chapter.mapNames()) commits_ += map_names_.Erase(level);
+}
+
+void Records::SaveChapters(std::string_view file_name) {
+  provider_.Save(
+      ListExtensions::Map(chapters_, [](const Chapter& chapter) { return chapter.value; }),
+      DataFile(file_name));
+}
+
+void Records::LoadChapters(std::string_view file_name) {
+  chapters_.clear();
+  for (const std::string& id : provider_.Load(DataFile(file_name))) chapters_.Insert({id});
+}
+
+}  // namespace quorin

@@ -1,0 +1,64 @@
+#include "services/save_file.h"
+
+#include "base/files.h"
+#include "base/log.h"
+
+namespace quorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool MeansNoFile(std::error_code error) {
+  return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
+fs::path FreeBadName(const fs::path& path) {
+  fs::path name = path.string() + ".bad";
+  std::error_code unreadable;
+  for (int number = 1; fs::exists(fs::symlink_status(name, unreadable)); ++number) {
+    name = fmt::format("{}.bad.{}", path.string(), number);
+  }
+  return name;
+}
+
+std::error_code SetAsideAndReplace(const fs::path& path, std::string_view content) {
+  // Moved, not copied: that needs neither room on the disk nor a file that can be read.
+  const fs::path aside = FreeBadName(path);
+  std::error_code error;
+  fs::rename(path, aside, error);
+  if (error) return error;
+
+  error = ReplaceFile(path, content);
+  if (error) {
+    std::error_code stays_aside;
+    fs::rename(aside, path, stays_aside);
+  } else {
+    Log("SaveFile: the earlier {} is kept as {}", path.filename().string(), aside.string());
+  }
+  return error;
+}
+
+}  // namespace
+
+std::optional<std::string> SaveFile::Read() const {
+  std::error_code error;
+  std::string content = ReadFile(path_, error);
+  if (MeansNoFile(error)) return std::nullopt;
+  if (error) throw std::system_error(error, path_.string());
+  return content;
+}
+
+std::error_code SaveFile::Write(std::string content) {
+  const std::error_code error =
+      MayBeReplaced() ? ReplaceFile(path_, content) : SetAsideAndReplace(path_, content);
+  if (!error) Accept(std::move(content));
+  return error;
+}
+
+bool SaveFile::MayBeReplaced() const {
+  std::error_code error;
+  const std::string present = ReadFile(path_, error);
+  return error ? MeansNoFile(error) : present == accepted_;
+}
+
+}  // namespace quorin
