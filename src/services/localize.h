@@ -21,6 +21,9 @@ class Localize final : public SingletonComponent<Localize> {
   /// a language that is not on offer, or while another switch is under way.
   void ChangeLocale(std::string locale_code);
 
+  /// For a caller that only wants the service to exist.
+  void EmptyMethod() const {}
+
  private:
   Routine SetLocale(std::string locale_code);
 
