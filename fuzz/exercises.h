@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/base64.h"
 #include "base/log.h"
 #include "gameplay/model.h"
 #include "geometry/path_transforms.h"
 #include "geometry/tessellation.h"
 #include "imaging/image_files.h"
-#include "share/base64.h"
 #include "share/binary_level.h"
 #include "share/card_photo.h"
 
