@@ -79,7 +79,8 @@ std::optional<std::string> ReadCardText(const Image& photo) {
 
   // On a card that a messenger has shrunk, a module is two or three pixels and the code's thin
   // quiet zone has melted away. Enlarging brings back the edges, and the zone we can paint again.
-  const Image large = Scaled(gray, 3);
+  // Not from `gray`: JPEG keeps brightness sharp, but smears the plain mean of the channels.
+  const Image large = Scaled(crop, 3);
   if (auto text = DecodeQrCode(WithQuietZone(large))) return text;
   return DecodeQrCode(WithQuietZone(inverted(large)));
 }
