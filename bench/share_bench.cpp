@@ -17,7 +17,10 @@ SamplePuzzle Puzzle() {
   return {Card::Form::octagram, 12, ColorScheme::defaultScheme};
 }
 
-Image ExportedCard() { return Puzzle().Export(OffscreenGraphics().renderer); }
+Image ExportedCard() {
+  OffscreenGraphics graphics;
+  return Puzzle().Export(graphics.renderer);
+}
 
 void CardBarePngEncoding(benchmark::State& state) {
   const Image card = ExportedCard();
