@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
-#include "playing.h"
+#include "support/playing.h"
 #include "support/recording_player.h"
 
 namespace quorin {

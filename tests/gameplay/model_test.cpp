@@ -9,8 +9,8 @@
 #include "base/log.h"
 #include "gameplay/mutable_model.h"
 #include "gameplay/notification_center.h"
-#include "playing.h"
 #include "support/geometry_matchers.h"
+#include "support/playing.h"
 #include "support/recording_player.h"
 
 namespace quorin {
