@@ -8,6 +8,9 @@ namespace quorin {
 /// it included. `AddAskNode` builds one.
 class AskNode : public Component {
  public:
+  /// Whatever the scheme of the screen behind it.
+  static constexpr ColorScheme kScheme = ColorScheme::whiteOnBlack;
+
   struct Parts {
     /// The backdrop, one unit wide and high.
     Node& square;
@@ -25,6 +28,7 @@ class AskNode : public Component {
   void cancelTap();
 
  private:
+  void OnEnable() override;
   void OnLateFrame() override;
 
   Parts parts_;

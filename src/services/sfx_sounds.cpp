@@ -6,8 +6,6 @@
 namespace quorin {
 namespace {
 
-constexpr float kVolume = 0.75f;
-
 /// In the order of `SFX`.
 constexpr std::string_view kClipNames[] = {"buttonTap",
                                            "start",
@@ -36,7 +34,7 @@ SfxSounds::SfxSounds(Node& node) : SingletonComponent(node), audio_(engine().pla
     clips_.push_back(audio_.LoadClip(folder / fmt::format("{}.ogg", name)));
   }
   has_music_ = audio_.LoadMusic(folder / "music.ogg");
-  audio_.SetMusicVolume(kVolume);
+  audio_.SetMusicVolume(music_volume_);
 }
 
 std::optional<AudioClip> SfxSounds::ClipForSound(SFX sound) const {
@@ -45,7 +43,12 @@ std::optional<AudioClip> SfxSounds::ClipForSound(SFX sound) const {
 }
 
 void SfxSounds::PlayAudioClip(std::optional<AudioClip> clip) {
-  if (clip) audio_.PlayClip(*clip, kVolume);
+  if (clip) audio_.PlayClip(*clip, effects_volume_);
+}
+
+void SfxSounds::set_music_volume(float volume) {
+  music_volume_ = volume;
+  audio_.SetMusicVolume(volume);
 }
 
 void SfxSounds::MusicEnabled(bool enabled) {

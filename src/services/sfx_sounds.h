@@ -24,10 +24,20 @@ class SfxSounds final : public SingletonComponent<SfxSounds> {
   /// Pauses the music, or lets it go on from where it was.
   void MusicEnabled(bool enabled);
 
+  /// Volumes run from 0 to 1.
+  float effects_volume() const { return effects_volume_; }
+  void set_effects_volume(float volume) { effects_volume_ = volume; }
+  float music_volume() const { return music_volume_; }
+  void set_music_volume(float volume);
+
  private:
+  static constexpr float kVolume = 0.75f;
+
   Audio& audio_;
   std::vector<std::optional<AudioClip>> clips_;
   bool has_music_ = false;
+  float effects_volume_ = kVolume;
+  float music_volume_ = kVolume;
 };
 
 }  // namespace quorin
