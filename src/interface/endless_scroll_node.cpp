@@ -112,8 +112,7 @@ void EndlessScrollNode::OnDragBegin(const PointerEvent& pointer) {
 
 void EndlessScrollNode::OnScroll(const PointerEvent& pointer) {
   IMovablePresentationNode* const page = CurrentMovablePage();
-  if (!page) return;
-  page->RubberBandedScrollPosition(page->scrollPosition().y - kWheelStep * pointer.scroll_delta.y);
+  if (page) page->ScrollBy(-kWheelStep * pointer.scroll_delta.y);
 }
 
 // A hidden pager never hears of the release.

@@ -30,6 +30,10 @@ class IMovablePresentationNode {
   virtual void set_scrollPosition(Vec2 position) = 0;
   /// Scrolls to `offset`, with growing resistance beyond the content's ends.
   virtual void RubberBandedScrollPosition(float offset) = 0;
+  /// The wheel has turned. Nothing springs back from that.
+  virtual void ScrollBy(float distance) {
+    RubberBandedScrollPosition(scrollPosition().y + distance);
+  }
   /// The finger has let go at this velocity.
   virtual void CompleteGesture(Vec2 velocity) = 0;
   virtual void StopDeceleration() = 0;

@@ -13,6 +13,7 @@ constexpr char kBounceKey[] = "bounceKey";
 
 constexpr float kShortestRange = 0.1f;
 constexpr float kRubberBandCoefficient = 0.3f;
+constexpr float kLongestWheelPull = 1.5f;
 constexpr float kDecelerationRate = 0.998f;
 constexpr float kGlideThreshold = 0.02f;
 constexpr Spring kSpring{.mass = 1, .stiffness = 100, .dampingRatio = 1};
@@ -35,6 +36,11 @@ void ScrollingPage::set_scrollPosition(Vec2 position) {
 void ScrollingPage::RubberBandedScrollPosition(float offset) {
   set_scrollPosition({0, RubberBand::Clamp(offset, kRubberBandCoefficient, view_port_size_.y,
                                            {0, concentOffsetSize().y})});
+}
+
+void ScrollingPage::ScrollBy(float distance) {
+  RubberBandedScrollPosition(glm::clamp(scrollPosition().y + distance, -kLongestWheelPull,
+                                        concentOffsetSize().y + kLongestWheelPull));
 }
 
 void ScrollingPage::CompleteGesture(Vec2 velocity) {

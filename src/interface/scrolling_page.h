@@ -16,6 +16,8 @@ class ScrollingPage : public PresentationNodeBase, public IMovablePresentationNo
   Vec2 scrollPosition() const final { return Vec2(content_.position); }
   void set_scrollPosition(Vec2 position) final;
   void RubberBandedScrollPosition(float offset) final;
+  /// However hard the wheel is spun, the list stays close to its ends.
+  void ScrollBy(float distance) final;
   void CompleteGesture(Vec2 velocity) final;
   void StopDeceleration() final { skaction_.RemoveAllActions(); }
 
