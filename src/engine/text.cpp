@@ -27,7 +27,7 @@ const ShapedText& Text::Shaped() {
   const Vec2 box = glm::max(glm::round((node().size() - inset) * pixels_per_unit), Vec2(1));
   TextRequest request{.text = text(),
                       .font = font,
-                      .language = engine().string_tables().selected(),
+                      .language = language.value_or(engine().string_tables().selected()),
                       .font_size = font_size * pixels_per_unit,
                       .box_width = static_cast<int>(box.x),
                       .box_height = static_cast<int>(box.y),

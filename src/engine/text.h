@@ -26,6 +26,8 @@ class Text : public Drawable {
 
   /// The font's family. Scripts that it lacks fall back to other fonts.
   std::string font = "Noto Sans";
+  /// The code of the language that it is written in, if that is not the selected one.
+  std::optional<std::string> language;
   /// The em size in world units, like the margins, so text grows with the window.
   float font_size = 0.4f;
   Margins margins;

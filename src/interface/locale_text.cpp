@@ -22,7 +22,9 @@ void LocaleFontChanger::OnLateFrame() {
   const std::string& old_font = current();
   locale_prev_ = code;
   if (current() == old_font || current().empty()) return;
-  for (Text* const text : node().FindAll<Text>(Among::kAll)) text->font = current();
+  for (Text* const text : node().FindAll<Text>(Among::kAll)) {
+    if (!text->language) text->font = current();
+  }
 }
 
 void TextFlipper::OnLateFrame() {

@@ -9,7 +9,8 @@ namespace quorin {
 
 bool IsRightToLeft(std::string_view locale_code);
 
-/// Gives every text below its node, hidden or not, the font of the selected language.
+/// Gives every text below its node, hidden or not, the font of the selected language. A text in a
+/// language of its own keeps its font.
 class LocaleFontChanger : public Component {
  public:
   using Component::Component;

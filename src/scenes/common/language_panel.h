@@ -9,8 +9,7 @@ namespace quorin {
 class LanguageButton;
 
 /// Every language as a grid of captions that fills the node's rectangle. A click switches the
-/// game's language. The marks of the current one follow the colour of its caption, so tinting the
-/// texts below the node colours the whole grid.
+/// game's language. `NodeHelpers::tintChildrenText` colours it.
 class LanguagePanel : public Component {
  public:
   explicit LanguagePanel(Node& node);
@@ -21,12 +20,13 @@ class LanguagePanel : public Component {
 
  private:
   void OnEnable() override { ReLayout(); }
+  void Mark(const std::string& code);
 
   std::vector<LanguageButton*> buttons_;
 };
 
-/// The grid on a node named "LanguagePanel". It fills `screen`, whose rectangle is the visible size
-/// (a canvas), but for margins that leave room for a round button in the top left corner.
+/// The grid on a node named "LanguagePanel" at the centre of `screen`. It leaves the corners of the
+/// visible area free for a round button.
 LanguagePanel& AddLanguageGrid(Node& screen);
 
 }  // namespace quorin

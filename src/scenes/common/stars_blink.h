@@ -5,6 +5,7 @@
 
 #include "engine/scene.h"
 #include "engine/shapes.h"
+#include "interface/node_helpers.h"
 
 namespace quorin {
 
@@ -19,7 +20,8 @@ class Star : public Component {
   void UpdatePos(Vec2 visible_size) { node().position = Vec3(visible_size * pos_, 0); }
 
  private:
-  void OnFrame(float delta_time) override;
+  void OnFrame(float delta_time) override { Blink(delta_time); }
+  void Blink(float delta_time);
 
   FilledPolygon& polygon_;
   Vec2 pos_;
@@ -42,7 +44,7 @@ class StarsBlink : public Component {
   void AutoResize();
 
   std::vector<Star*> stars_;
-  Vec2 visible_size_{0};
+  VisibleSizeWatcher screen_;
 };
 
 /// A star field on a node of its own, "Stars".
