@@ -67,11 +67,11 @@ Node& LogoNode::AddTile(int i, const PathSet& tilePath, float tileScale,
 
 void BuildLogoScene(Scene& scene) {
   StartScene(scene);
-  // From the side, far enough for the layers to stand clear of each other.
+  // From above and aside, far enough for the layers to stand clear of each other.
   Camera& camera = scene.camera();
   camera.field_of_view = 20;
-  camera.node().position = {34, 0, -40};
-  camera.node().rotation.y = -29;
+  camera.node().position = {36, 13, -40};
+  camera.node().rotation = {11, -31, 0};
   scene.Add("LogoNode").Add<LogoNode>();
 }
 
