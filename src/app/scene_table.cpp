@@ -1,16 +1,23 @@
 #include "app/scene_table.h"
 
 #include "scenes/menus/chapters_scene.h"
+#include "scenes/menus/exit_scene.h"
 #include "scenes/menus/inter_chapter_scene.h"
 #include "scenes/menus/logo_node.h"
+#include "scenes/menus/settings_scene.h"
 #include "scenes/menus/test_node.h"
+#include "scenes/menus/tree_scene.h"
+#include "scenes/menus/whishlist_scene.h"
 #include "services/scenes.h"
 
 namespace quorin {
 
 SceneTable GameScenes() {
   return {
-      {"ExitScene", [](Scene&) {}},
+      {Scenes::TreeKey, BuildTreeScene},
+      {Scenes::SettingsKey, BuildSettingsScene},
+      {Scenes::WishlistKey, BuildWishlistScene},
+      {Scenes::ExitKey, BuildExitScene},
       {Scenes::ChaptersKey, BuildChaptersScene},
       {Scenes::InterChapterKey, BuildInterChapterScene},
       {kLogoScene, BuildLogoScene},

@@ -143,6 +143,7 @@ void ButtonFace::Draw(ShapeName shape) const {
     case minusSolid: return Carved(face, minus(0.66f * d));
     case rate: return Carved(face, StarPath(0.62f * d));
     case mail: return Carved(face, EnvelopePath(0.62f * d));
+    case globe: return Plain(face, Globe(d));
     case back: return Carved(face, BackArrow(0.82f * d));
     case tutorial: return Carved(face, Tutorial(0.82f * d));
     case trash: return Carved(face, TrashPath(0.62f * d));

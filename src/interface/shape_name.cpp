@@ -39,6 +39,7 @@ constexpr std::pair<ShapeName, std::string_view> kNames[] = {
     {tutorial, "tutorial"},
     {trash, "trash"},
     {checkmark, "checkmark"},
+    {globe, "globe"},
     {schemeSwitcher, "schemeSwitcher"},
     {debugfx, "debugfx"},
     {debugmusic, "debugmusic"},

@@ -38,6 +38,7 @@ enum class ShapeName {
   tutorial,
   trash,
   checkmark,
+  globe,
   schemeSwitcher = 999,
   debugfx,
   debugmusic,
