@@ -5,6 +5,14 @@
 #include <limits>
 
 namespace quorin {
+namespace {
+
+// Without a GPU, blending is a third of the cost of a fill. That pays for a draw call only with a
+// large mesh, and only a few times in a picture.
+constexpr float kLargeShareOfPicture = 1 / 16.0f;
+constexpr std::size_t kMostBatchesToSplit = 8;
+
+}  // namespace
 
 void DrawList::Reset(PixelSize size, Color background) {
   size_ = size;
@@ -53,8 +61,13 @@ void DrawList::Commit(std::size_t first_vertex, const std::vector<std::uint32_t>
   }
 
   const auto first_index = static_cast<std::uint32_t>(indices_.size());
-  if (batches_.empty() || batches_.back().image != image) {
-    batches_.push_back({std::move(image), first_index});
+  const bool opaque = !image && vertices_[first_vertex].color.a == 255;
+  const bool is_large =
+      (high.x - low.x) * (high.y - low.y) > kLargeShareOfPicture * size_.width * size_.height;
+  const bool skips_blending = opaque && is_large && batches_.size() < kMostBatchesToSplit;
+  if (batches_.empty() || batches_.back().image != image ||
+      (batches_.back().opaque ? !opaque : skips_blending)) {
+    batches_.push_back({.image = std::move(image), .first_index = first_index, .opaque = opaque});
   }
   batches_.back().index_count += indices.size();
   indices_.resize(first_index + indices.size());

@@ -13,7 +13,7 @@
 namespace quorin {
 
 /// One finished picture, back to front, as the renderer takes it: triangles in pixels from the top
-/// left, blended with straight alpha. Consecutive meshes share one batch, and so one draw call.
+/// left, blended with straight alpha. Consecutive meshes share a batch, and so a draw call.
 class DrawList {
  public:
   struct Vertex {
@@ -28,6 +28,8 @@ class DrawList {
     std::shared_ptr<const Image> image;
     std::uint32_t first_index = 0;
     std::uint32_t index_count = 0;
+    /// Nothing in it needs blending.
+    bool opaque = false;
   };
 
   DrawList() = default;

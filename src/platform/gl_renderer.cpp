@@ -49,7 +49,6 @@ GlRenderer::GlRenderer(Window& window) : window_(window) {
   DescribeAttribute(GlProgram::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
   DescribeAttribute(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
   glDisable(GL_DITHER);
-  glEnable(GL_BLEND);
   // The picture's own alpha stays as it was cleared: opaque.
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
@@ -108,6 +107,7 @@ void GlRenderer::Draw(const DrawList& list, Vec2 lower_left, Vec2 upper_right) {
 
   for (const DrawList::Batch& batch : list.batches()) {
     (batch.image ? textured_ : plain_).Use(lower_left, upper_right);
+    (batch.opaque ? glDisable : glEnable)(GL_BLEND);
     if (batch.image) textures_.Bind(batch.image, SamplingOf(list, batch));
     glDrawElements(GL_TRIANGLES, batch.index_count, GL_UNSIGNED_INT,
                    BufferOffset(batch.first_index * sizeof(std::uint32_t)));

@@ -22,6 +22,9 @@ constexpr float kEm = kShapingSize * PANGO_SCALE;
 constexpr float kAscent = 1.0f;
 constexpr float kDescent = 0.28f;
 
+// Left to itself, Fontconfig takes these scripts from fonts of quite another style.
+constexpr const char* kFallbacks = ",Noto Sans Arabic,Noto Sans Hebrew";
+
 constexpr float kSmallestFontSize = 1;
 constexpr int kFittingSteps = 8;
 
@@ -177,7 +180,7 @@ Owned<PangoLayout, g_object_unref> Typesetter::NewLayout(const TextRequest& requ
                              request.right_to_left ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
 
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-  pango_font_description_set_family(font.get(), request.font.c_str());
+  pango_font_description_set_family(font.get(), (request.font + kFallbacks).c_str());
   pango_font_description_set_weight(font.get(),
                                     request.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_absolute_size(font.get(), kEm);

@@ -59,6 +59,18 @@ TEST_F(Rendering, TrianglesMeetWithoutASeamOnACardSizedCapture) {
   EXPECT_EQ(std::ranges::count(shot.pixels, Color32{102, 102, 102, 255}), 1920 * 3414);
 }
 
+TEST_F(Rendering, OpaqueAndTranslucentShapesByTurnsBlendRightInAFewCalls) {
+  for (int i = 0; i < 250; ++i) {
+    ShapeExtension::AddFastPolygone(scene().root(), Square(i < 2 ? 4 : 2), kRed, 0);
+    ShapeExtension::AddFastPolygone(scene().root(), Square(i < 2 ? 4 : 2), kBlue.WithAlpha(0.4f),
+                                    0);
+  }
+  EXPECT_LE(engine().Draw().batches().size(), 10u);
+  const Image shot = driver().Shot();
+  EXPECT_EQ(PixelAt(shot, {3, 0}), (Color32{153, 0, 102, 255}));
+  EXPECT_EQ(PixelAt(shot, {0, 0}), (Color32{153, 0, 102, 255}));
+}
+
 TEST_F(Rendering, SlantedEdgesAreSmooth) {
   ShapeExtension::AddFastPolygone(scene().root(), Square(2), kWhite, 0).node().rotation.z = 10;
   const auto is_grey = [](Color32 pixel) { return pixel.r > 0 && pixel.r < 255; };

@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "engine/text.h"
 #include "imaging/image_files.h"
+#include "interface/button_shaper.h"
 
 namespace quorin {
 namespace {
@@ -83,6 +84,9 @@ Json ActiveNodes(Driver& driver) {
   const auto describe = [&](const Node& node) {
     const Vec2 center = driver.ScreenPosition(node);
     Json entry{{"name", node.name}, {"x", center.x}, {"y", center.y}};
+    if (const auto* const button = node.Get<ButtonShaper>()) {
+      entry["icon"] = ToString(button->buttonShape);
+    }
     if (const auto* const text = node.Get<Text>()) entry["text"] = text->text();
     nodes.push_back(std::move(entry));
   };
