@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "engine/shapes.h"
+#include "interface/line_arrow.h"
+#include "interface/locale_text.h"
+#include "interface/resizers.h"
+#include "interface/scene_kit.h"
+#include "support/engine_test.h"
+
+namespace quorin {
+namespace {
+
+class LayoutTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Open([&](Scene& scene) {
+      StartScene(scene);
+      canvas = &scene.AddCanvas();
+    });
+  }
+
+  Node* canvas = nullptr;
+};
+
+TEST_F(LayoutTest, APinnedButtonAndItsTextFollowTheWindowAtOnce) {
+  Node& text = canvas->AddChild("Text");
+  auto& beside = text.Add<TextInsetPosition>();
+  Node& button = AddButton(scene().root(), "Button", ShapeName::dot).node();
+  beside.insetPosition = &Pin(button, Edge::kBottomLeft);
+
+  driver().Resize({800, 600});
+  EXPECT_NEAR(scene().camera().orthographic_size(), 6.6667f, 1e-3);
+  const float inset = 0.8f * 1.06f * 45;
+  EXPECT_NEAR(At(button).x, inset, 0.01);
+  EXPECT_NEAR(At(button).y, 600 - inset, 0.01);
+  EXPECT_NEAR(At(text).x, inset + 0.75f * 1.06f * 45 + 0.15f * 800, 0.01);
+  EXPECT_NEAR(At(text).y, At(button).y, 0.01);
+
+  driver().Resize({2000, 1000});
+  EXPECT_EQ(scene().camera().orthographic_size(), 5);
+}
+
+TEST_F(LayoutTest, AnAspectBoxKeepsItsMiddle) {
+  Node& box = canvas->AddChild("Box");
+  box.Add<AnchorResizer>().anchorMin.y = 0.2f;
+  driver().Frame();
+  EXPECT_FLOAT_EQ(box.anchors->min.y, 0.31875f);
+  EXPECT_FLOAT_EQ(box.anchors->max.y, 0.88125f);
+}
+
+TEST_F(LayoutTest, BothCodesOfSimplifiedChineseGetItsFont) {
+  const auto& fonts = *scene().root().Get<LocaleFontChanger>();
+  EXPECT_EQ(fonts.FontFor("zh-Hans"), fonts.csFont);
+  EXPECT_EQ(fonts.FontFor("zh"), fonts.csFont);
+  EXPECT_EQ(fonts.FontFor("zh-Hant"), fonts.ctFont);
+}
+
+TEST_F(LayoutTest, TheToastsBoxStaysOnItsTextThroughASlideAndAResize) {
+  TextNotificationNode& toast = AddToast(*canvas, "CardSaved");
+  toast.ShowOnce(1.1f, 0.8f);
+  driver().Wait(1);
+  toast.ShowOnce(1.1f, 0.8f);
+  EXPECT_LT(At(toast.node()).y, 0);
+  driver().Wait(0.4f);
+  driver().Resize({2000, 500});
+
+  const auto boxes = toast.shapeGO().FindAll<FilledPolygon>();
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(At(boxes[0]->node()), At(toast.node()));
+  const auto x = [](Vec2 point) { return point.x; };
+  EXPECT_FLOAT_EQ(2 * std::ranges::max(boxes[0]->points(), {}, x).x, toast.node().size().x);
+  driver().Wait(1);
+  EXPECT_NEAR(At(toast.node()).y, 100, 0.01);
+  driver().Wait(1.8f);
+  EXPECT_NEAR(At(toast.node()).y, -50, 0.01);
+}
+
+TEST_F(LayoutTest, AHintStandsAboveItsTipInAnyWindow) {
+  auto& hint = canvas->AddChild("Hint").Add<LineArrow>();
+  hint.follow = [] { return Vec2(2, 1) / NodeHelpers::myOrthographicSize() + 0.5f; };
+  hint.boxSize = {0.2f, 0.1f};
+  hint.isDirty = true;
+  for (const PixelSize size : {PixelSize{1280, 720}, {600, 900}, {2000, 500}}) {
+    driver().Resize(size);
+    const Polyline& bottom = *hint.shapeGO().FindAll<Polyline>().back();
+    const Vec2 center(bottom.node().world_position());
+    EXPECT_NEAR(center.x, 2, 1e-4);
+    EXPECT_NEAR(center.y + bottom.points()[0].y, 1.48989f, 1e-4);
+    EXPECT_NEAR(bottom.points()[0].x, -hint.node().size().x / 2, 1e-4);
+  }
+}
+
+}  // namespace
+}  // namespace quorin
