@@ -1,4 +1,4 @@
-#include <gmock/gmock.h>
+#include <fstream>
 
 #include "engine/shapes.h"
 #include "interface/line_arrow.h"
@@ -49,11 +49,34 @@ TEST_F(LayoutTest, AnAspectBoxKeepsItsMiddle) {
   EXPECT_FLOAT_EQ(box.anchors->max.y, 0.88125f);
 }
 
-TEST_F(LayoutTest, BothCodesOfSimplifiedChineseGetItsFont) {
-  const auto& fonts = *scene().root().Get<LocaleFontChanger>();
-  EXPECT_EQ(fonts.FontFor("zh-Hans"), fonts.csFont);
-  EXPECT_EQ(fonts.FontFor("zh"), fonts.csFont);
-  EXPECT_EQ(fonts.FontFor("zh-Hant"), fonts.ctFont);
+TEST_F(LayoutTest, TextsTakeTheLanguagesFontAndDirectionAlsoWhenShownOrMadeLater) {
+  const struct {
+    std::string code, font;
+    bool right_to_left;
+  } languages[] = {{"zh-Hans", "Noto Sans CJK SC", false},
+                   {"zh-Hant", "Noto Sans CJK TC", false},
+                   {"he", "Noto Sans", true},
+                   {"zh", "Noto Sans CJK SC", false},
+                   {"ko", "Noto Sans CJK KR", false},
+                   {"en", "Noto Sans", false}};
+  const std::filesystem::path folder = home / "locales";
+  std::filesystem::create_directory(folder);
+  for (const auto& language : languages) std::ofstream(folder / (language.code + ".json")) << "{}";
+  StringTables& tables = engine().string_tables() = StringTables(folder);
+  scene().camera().StartRoutine(tables.Initialization());
+  driver().Wait(0.1f);
+
+  Text& hidden = AddLocalizedText(*canvas, "Ok", Anchors{});
+  for (const auto& [code, font, right_to_left] : languages) {
+    hidden.node().set_active(false);
+    tables.Select(code);
+    driver().Frame();
+    hidden.node().set_active(true);
+    const Text& made_later = AddLocalizedText(*canvas, "Cancel", Anchors{});
+    driver().Frame();
+    EXPECT_EQ(std::tie(hidden.font, hidden.right_to_left), std::tie(font, right_to_left));
+    EXPECT_EQ(std::tie(made_later.font, made_later.right_to_left), std::tie(font, right_to_left));
+  }
 }
 
 TEST_F(LayoutTest, TheToastsBoxStaysOnItsTextThroughASlideAndAResize) {
