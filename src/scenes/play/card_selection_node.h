@@ -20,6 +20,8 @@ class CardSelectionNode : public Component {
   /// Outlines `card` on a board of that diameter. Without a card nothing is shown.
   void AddCard(const std::optional<Card>& card, float diameter);
   void Reset();
+  /// Unlike a hidden node, it goes on turning while it is not shown.
+  void set_shown(bool shown);
 
   /// Its rotation turns the whole node about the centre of the board.
   SKActionBehaviour& skaction;

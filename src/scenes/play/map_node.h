@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/signal.h"
 #include "drawing/polygon_gm.h"
 #include "engine/pointer.h"
 #include "engine/scene.h"
@@ -17,6 +18,9 @@ namespace quorin {
 class MapNode : public Component, public PointerHandler {
  public:
   MapNode(Node& node, float diameter);
+
+  /// Gets the outline, in the board's space, whenever it has been worked out anew.
+  Signal<const PathSet&> redrawn;
 
   /// Called once. Until then the board is empty and deaf.
   void LoadModel(std::shared_ptr<Model> model);
@@ -54,7 +58,6 @@ class MapNode : public Component, public PointerHandler {
   void CardsChanged();
 
   bool TakesInput() const;
-  Vec2 Local(const PointerEvent& event) const;
   MSprite* CardNode(Vec2 point) const;
   void RotationBegan(Vec2 point);
   void ShowTurn(float radians);

@@ -35,7 +35,6 @@ class Minicard : public Component {
  private:
   void Layout();
   void UpdateColors();
-  Contour BorderPath() const;
   void RestartIdle();
   void updateState();
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/collider.h"
+#include "engine/pointer.h"
+#include "engine/shapes.h"
+#include "gameplay/model.h"
+#include "interface/event.h"
+
+namespace quorin {
+
+class SKActionBehaviour;
+
+/// The medallion beside the board. Its front shows the target, its back (while it is pressed) the
+/// number of the level, and once the level is solved it shows a tick. It starts out blank.
+class PreviewNode : public Component, public PointerHandler {
+ public:
+  static constexpr float diameter = 2.825f;
+
+  explicit PreviewNode(Node& node);
+
+  /// A press and its release.
+  Event<> downAction;
+  Event<> upAction;
+  bool isUserInteractionEnabled = true;
+  SKActionBehaviour& skaction;
+
+  /// Takes the model's target, number and present scheme for the faces drawn from now on.
+  void SetMap(const Model& model);
+
+  void UpdateFront();
+  void UpdateBack();
+  void UpdateDone();
+
+  /// Bobs from now on. Its x may still be changed.
+  void StartIdle();
+  /// While it is not touchable, presses fall through to what lies behind.
+  void set_touchable(bool touchable) { collider_.set_enabled(touchable); }
+
+  void OnPointerDown(const PointerEvent&) override;
+  void OnPointerUp(const PointerEvent&) override;
+
+ private:
+  float OuterDiameter() const { return diameter + 2 * border_polyline_.thickness(); }
+  /// Removes the face, and gives the node on which to draw the next.
+  Node& BlankFace();
+
+  CircleCollider& collider_;
+  Polyline& border_polyline_;
+  Card::Form form_ = Card::Form::circle;
+  PathSet figure_;
+  int number_ = 0;
+  ColorScheme scheme_ = ColorScheme::defaultScheme;
+};
+
+/// The outline of `form` with a tick cut out of it that suits a board `d` across.
+PathSet TickedForm(Card::Form form, float outer_diameter, float d);
+
+}  // namespace quorin
