@@ -1,10 +1,11 @@
-// Linked into every sanitized program that uses the platform. Mesa and Fontconfig keep a few tables
-// for the life of the process; any other leak still fails the run.
+// Linked into every sanitized program that uses the platform. Mesa, D-Bus and Fontconfig keep a few
+// tables for the life of the process; any other leak still fails the run.
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:_dri.so\n"
          "leak:libEGL_mesa.so\n"
          "leak:libGLX_mesa.so\n"
+         "leak:libdbus-1.so\n"
          "leak:libfontconfig.so\n";
 }
 
