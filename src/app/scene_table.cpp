@@ -1,5 +1,7 @@
 #include "app/scene_table.h"
 
+#include "editor/editor_chapter_scene.h"
+#include "editor/editor_scene.h"
 #include "scenes/menus/chapters_scene.h"
 #include "scenes/menus/exit_scene.h"
 #include "scenes/menus/inter_chapter_scene.h"
@@ -22,9 +24,10 @@ SceneTable GameScenes() {
       {Scenes::ExitKey, BuildExitScene},
       {Scenes::IntroKey, BuildIntroScene},
       {Scenes::GameKey, BuildGameScene},
-      {"ExitScene", [](Scene&) {}},
       {Scenes::ChaptersKey, BuildChaptersScene},
       {Scenes::InterChapterKey, BuildInterChapterScene},
+      {Scenes::EditorChapterScene, BuildEditorChapterScene},
+      {Scenes::EditorScene, BuildEditorScene},
       {kLogoScene, BuildLogoScene},
       {kTestScene, BuildTestScene},
   };
