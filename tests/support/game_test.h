@@ -22,7 +22,12 @@ class GameTest : public RenderedTest {
  protected:
   enum class By { kTaps, kDrags };
 
-  GameTest() : RenderedTest(GameScenes()) { Random::Seed(1); }
+  GameTest() : RenderedTest(GameScenes()) {}
+
+  void SetUp() override {
+    RenderedTest::SetUp();
+    Random::Seed(1);
+  }
 
   // Starting.
 
