@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "catalogue/chapter.h"
+#include "drawing/shape_colorizer.h"
 #include "support/coverage.h"
 #include "support/engine_test.h"
 
@@ -33,6 +35,21 @@ TEST_F(ShapeDrawing, AMapPutsItsFirstCardOnTopAndSkipsWhatIsClear) {
     drawn.emplace_back(shape->sorting_order, shape->color);
   }
   EXPECT_EQ(drawn, (decltype(drawn){{5, kBlack}, {5, kBlack}, {7, red}}));
+}
+
+TEST_F(ShapeDrawing, AColorizerAnswersOnlyAChapter) {
+  Node& node = scene().Add("Shapes");
+  const auto& fill = ShapeExtension::AddPolygones(node, kRing, kWhite, 0);
+  const auto& line = ShapeExtension::AddPolyline(node, {{0, 0}, {1, 1}}, kWhite, 1, 0);
+  auto& colorizer = node.Add<ShapeColorizer>();
+
+  colorizer.Colorize(colorizer, std::string("octagram8"));
+  colorizer.Colorize(colorizer, {});
+  EXPECT_EQ(fill.color, kWhite);
+
+  colorizer.Colorize(colorizer, Chapter::octagram8);
+  EXPECT_EQ(fill.color, Chapter::octagram8.scheme().backgroundColor);
+  EXPECT_EQ(line.color, Chapter::octagram8.scheme().outlineColor);
 }
 
 }  // namespace

@@ -16,8 +16,10 @@ HexRectButton::HexRectButton(Node& node, int sorting_order)
     : Component(node), shape_(node.Add<FilledPolygon>()), button_event_(node.Add<ButtonEvent>()) {
   node.Add<BoxCollider>(Depth::kButton);
   shape_.sorting_order = sorting_order;
-  button_event_.downAction.AddListener(Sfx::ButtonTap);
+  button_event_.downAction.AddListener(TapFx);
 }
+
+void HexRectButton::TapFx() { Sfx::ButtonTap(); }
 
 void HexRectButton::set_ButtonSize(Vec2 size) {
   if (size == ButtonSize()) return;

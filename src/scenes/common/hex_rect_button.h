@@ -20,6 +20,8 @@ class HexRectButton : public Component, public PointerHandler {
   void SetButtonWidth(float w);
   PathSet ButtonShape() const;
 
+  static void TapFx();
+
  private:
   void OnDragBegin(const PointerEvent& pointer) override;
   void OnDrag(const PointerEvent& pointer) override;

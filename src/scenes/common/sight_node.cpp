@@ -37,7 +37,7 @@ SightNode::SightNode(Node& node)
       preview_(node.AddChild("SightTriades").Add<SightTriades>(kPageOrder)),
       outlines_(node.AddChild("Outlines")),
       close_button_(AddPinnedButton(node, "CloseButton", ShapeName::close, Edge::kTopRight, [this] {
-        Sfx::ButtonTap();
+        TapFx();
         Close();
       })) {
   for (const Sight& sight : Sight::list()) {
@@ -63,6 +63,8 @@ void SightNode::Close() {
   StopAllRoutines();
   StartRoutine(Closing());
 }
+
+void SightNode::TapFx() { Sfx::ButtonTap(); }
 
 Routine SightNode::Opening() {
   close_button_.node().set_active(false);

@@ -27,6 +27,7 @@ class SightNode : public Component, public IEndlessScrollNode {
   /// The node must be active. The chooser's own button closes it again.
   void Open();
   void Close();
+  static void TapFx();
 
   /// How far it is open, from 0 to 1.
   float presentation() const { return presentation_; }

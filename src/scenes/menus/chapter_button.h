@@ -27,6 +27,8 @@ class ChapterButton : public Component {
   void ShowFront();
   void ShowBack();
   void StartIdle();
+  /// Chapters have no music of their own.
+  static void tapMusic() {}
 
   /// Call `SelectedChanged` after changing it.
   bool selected = false;

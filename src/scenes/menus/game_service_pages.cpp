@@ -47,7 +47,7 @@ constexpr float kUnbegunBlend = 0.5f;
 
 constexpr Vec2 kPercentPlace{0, -1.25f};
 constexpr Vec2 kPercentSize{2, 0.5f};
-constexpr Vec2 kNamePlace{0, -1.8f};
+constexpr Vec2 kNamePlace{0, -1.87f};
 constexpr Vec2 kNameSize{3.3f, 0.8f};
 constexpr float kCaptionFontSize = 0.29f;
 

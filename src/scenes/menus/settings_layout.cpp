@@ -6,6 +6,7 @@
 #include "scenes/common/stars_blink.h"
 #include "scenes/menus/build_text.h"
 #include "scenes/menus/settings_scene.h"
+#include "scenes/menus/text_plate.h"
 #include "services/developer_mode.h"
 #include "services/my_settings.h"
 #include "services/sfx.h"
@@ -115,6 +116,8 @@ void BuildSettingsScene(Scene& scene) {
   if (Engine::Current().Resident<DeveloperMode>().on) AddUnlockSwitch(settings_tab);
   AddCredits(settings_tab);
   AddLanguageGrid(language_tab);
+  TextPlate::AddBelow(settings_tab);
+  TextPlate::AddBelow(language_tab);
 }
 
 }  // namespace quorin
