@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "drawing/shape_extension.h"
+#include "geometry/simplification.h"
 #include "interface/animations.h"
 #include "model/card_form.h"
 #include "outlines/number_plate.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr float kPressedScale = 0.95f;
 constexpr int kFaceOrder = 0;
 constexpr int kDigitsOrder = 1;
+/// A quarter of a pixel on a 4K screen. Most of the font's points would never be seen at this size,
+/// and tessellating them would stall a page that is coming into view.
+constexpr double kDigitsTolerance = Level::standardSize / 1200;
 
 // The padlock is cut a hundred times too large. Both measures are in diameters of the cell.
 constexpr float kLockMagnification = 100;
@@ -69,7 +73,8 @@ void MapCell::setNumberTexture() {
   const float scale = InnerDiameter() / Level::standardSize;
   node().DestroyChildren();
   ShapeExtension::AddPolygones(node(), face, scheme.outlineColor, kFaceOrder, scale);
-  ShapeExtension::AddPolygones(node(), digits, scheme.backgroundColor, kDigitsOrder, scale);
+  ShapeExtension::AddPolygones(node(), Pathes::Simplified(digits, kDigitsTolerance),
+                               scheme.backgroundColor, kDigitsOrder, scale);
   AddRim();
 }
 
