@@ -106,12 +106,13 @@ Routine EditorChapterScene::WaitAndHide(Text& text, float duration) {
 }
 
 void BuildEditorChapterScene(Scene& scene) {
-  constexpr Vec2 kEmblemPlace{0, 1.5f};
-  constexpr float kEmblemSize = 3;
-  constexpr Vec2 kLeftPlace{-2.4f, -1.5f};
-  constexpr Vec2 kRightPlace{2.4f, -1.5f};
+  constexpr Vec2 kEmblemPlace{0, 1.3f};
+  constexpr float kEmblemSize = 3.6f;
+  constexpr Vec2 kLeftPlace{-3, -1.5f};
+  constexpr Vec2 kRightPlace{3, -1.5f};
   constexpr Vec2 kHintDrop{0, -0.4f};
-  constexpr Vec2 kHintSize{4.4f, 2.2f};
+  constexpr Vec2 kHintSize{5.6f, 2.2f};
+  constexpr float kLabelWidth = 5.6f;
 
   StartScene(scene);
   const ColorScheme scheme = MySettings::SightSchemeOr(ColorScheme::hexagonScheme);
@@ -130,8 +131,8 @@ void BuildEditorChapterScene(Scene& scene) {
       .unlockText = AddLocalizedText(canvas, "EditorLocked", kRightPlace + kHintDrop, kHintSize),
       .errorText = AddToast(canvas, "CardReadError"),
   };
-  AddLabel(parts.addButton, "NewPuzzle", LabelSide::kBelow);
-  AddLabel(parts.playCardButton, "PlayCard", LabelSide::kBelow);
+  AddLabel(parts.addButton, "NewPuzzle", LabelSide::kBelow, kLabelWidth);
+  AddLabel(parts.playCardButton, "PlayCard", LabelSide::kBelow, kLabelWidth);
 
   auto& door = scene.Add("SceneLogic").Add<EditorChapterScene>(parts, scheme);
   parts.playCardButton.events().tapAction.AddListener([&door] { door.OpenCard(); });

@@ -12,7 +12,7 @@ using Step = Card::Transformation;
 constexpr double kLeastArea = 0.4;
 
 /// What all the moves of `card` come to; no steps if it has made none. Whole turns are left out, as
-/// they would pile up rounding errors and at last overflow the level code's counter.
+/// enough of them would overflow the level code's counter.
 Card::Steps NetSteps(const Card& card, const std::vector<TransformationInfo>& history) {
   bool moved = false;
   bool visible = false;

@@ -12,7 +12,7 @@ constexpr float kStayTime = 2;
 
 constexpr Vec2 kBoxScale{1, 1.05f};
 constexpr float kFacet = 0.1f;
-constexpr int kBoxOrder = -100;
+constexpr float kRimThickness = 0.16f;
 constexpr Text::Margins kMargins{0.3f, 0.08f, 0.3f, 0.08f};
 
 }  // namespace
@@ -32,7 +32,6 @@ void TextNotificationNode::ShowOnce(float up, float down) {
   const Vec2 travel(0, down - up);
 
   node().anchors = parked;
-  text_.color = scheme.backgroundColor;
   DrawBox();
   runner_.RemoveAllActions();
   runner_.Run(SKAction::Sequence({
@@ -44,13 +43,17 @@ void TextNotificationNode::ShowOnce(float up, float down) {
 }
 
 void TextNotificationNode::OnLateFrame() {
-  if (screen_.Changed() && !shape_.children().empty()) DrawBox();
+  if (drawn_scheme_ && (screen_.Changed() || scheme != drawn_scheme_)) DrawBox();
 }
 
 void TextNotificationNode::DrawBox() {
+  drawn_scheme_ = scheme;
+  text_.color = scheme.backgroundColor;
+  const PathSet box = Pathes::FacetRect(node().size() * kBoxScale, kFacet);
   shape_.DestroyChildren();
-  ShapeExtension::AddPolygones(shape_, Pathes::FacetRect(node().size() * kBoxScale, kFacet),
-                               scheme.outlineColor, kBoxOrder);
+  // The rim sets the box off from shapes of its own colour.
+  ShapeExtension::AddPolylines(shape_, box, scheme.backgroundColor, kRimThickness, sortingOrder);
+  ShapeExtension::AddPolygones(shape_, box, scheme.outlineColor, sortingOrder);
 }
 
 }  // namespace quorin

@@ -12,8 +12,10 @@ class TextNotificationNode : public Component {
  public:
   explicit TextNotificationNode(Node& node);
 
-  /// The box takes the outline colour and the text the background colour.
+  /// The box takes the outline colour and the text the background colour, also in mid-show.
   ColorScheme scheme = ColorScheme::defaultScheme;
+  /// Of the box: behind everything, unless a scene has something in its way.
+  int sortingOrder = -100;
 
   Text& text() const { return text_; }
   Node& shapeGO() const { return shape_; }
@@ -31,6 +33,8 @@ class TextNotificationNode : public Component {
   SKActionBehaviour& runner_;
   Node& shape_;
   VisibleSizeWatcher screen_;
+  /// None until it is first shown.
+  std::optional<ColorScheme> drawn_scheme_;
 };
 
 }  // namespace quorin

@@ -32,6 +32,8 @@ class PuzzleTest : public testing::TestWithParam<Card::Form> {
     Model recipient(BinaryLevel::decode(puzzle.LevelCode()).value(), kId, player);
     EXPECT_FALSE(IsSolved(recipient));
     PlaySolution(recipient);
+    for (const Card& card : recipient.level().map.cards)
+      recipient.setVisible(card.visible, card.id);
     EXPECT_TRUE(IsSolved(recipient));
     for (const Map& board : {puzzle.Target(), recipient.level().map, recipient.VisibleMap()}) {
       EXPECT_LT(Clipping::Area(Clipping::Xor(board.XORPath(), picture, Clipping::kFine)), 1);

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "base/files.h"
 #include "base/log.h"
 #include "services/scenes.h"
 #include "services/shared_startups.h"
 #include "support/engine_test.h"
+#include "support/write_limit.h"
 
 namespace quorin {
 
@@ -52,30 +50,6 @@ class ServicesTest : public EngineTest {
     }
     return table;
   }
-};
-
-/// While it lives, a write stops after a few bytes of any file: with an error, as on a full disk,
-/// or with the death of the process.
-class WriteLimit {
- public:
-  enum Outcome { kFails, kKills };
-
-  explicit WriteLimit(Outcome outcome)
-      : handler_(std::signal(SIGXFSZ, outcome == kFails ? SIG_IGN : Kill)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit few_bytes{8, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &few_bytes);
-  }
-  ~WriteLimit() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  static void Kill(int) { std::raise(SIGKILL); }
-
-  void (*handler_)(int);
-  rlimit before_{};
 };
 
 }  // namespace quorin
