@@ -6,9 +6,9 @@
 #include "editor/unlocked_cards.h"
 #include "engine/engine.h"
 #include "interface/random.h"
+#include "scenes/common/menu_scheme.h"
 #include "scenes/play/card_saving.h"
 #include "services/developer_mode.h"
-#include "services/my_settings.h"
 #include "services/new_model.h"
 #include "services/scenes.h"
 #include "services/sfx.h"
@@ -115,7 +115,7 @@ void BuildEditorChapterScene(Scene& scene) {
   constexpr float kLabelWidth = 5.6f;
 
   StartScene(scene);
-  const ColorScheme scheme = MySettings::SightSchemeOr(ColorScheme::hexagonScheme);
+  const ColorScheme scheme = MenuScheme();
   ShapeExtension::AddPolygones(scene.Add("Emblem", kEmblemPlace),
                                Chapter::editor.AsterismXorPath(kEmblemSize), scheme.outlineColor,
                                0);

@@ -1,6 +1,7 @@
 #include "scenes/menus/intro_scene.h"
 
 #include "gameplay/notification_center.h"
+#include "scenes/common/menu_scheme.h"
 #include "services/my_settings.h"
 #include "services/records.h"
 #include "services/scenes.h"
@@ -10,8 +11,7 @@ namespace quorin {
 
 Routine IntroScene::Route() {
   const bool taught = Records::Instance()->allSolved(Chapter::tutorial);
-  const ColorScheme scheme =
-      taught ? MySettings::SightSchemeOr(ColorScheme::hexagonScheme) : ColorScheme::whiteOnBlack;
+  const ColorScheme scheme = taught ? MenuScheme() : ColorScheme::whiteOnBlack;
   camera().background = scheme.backgroundColor;
   co_await Seconds(0.05f);
 

@@ -1,8 +1,5 @@
 #include "scenes/common/language_panel.h"
 
-#include <gmock/gmock.h>
-
-#include "base/files.h"
 #include "interface/scene_kit.h"
 #include "scenes/common/language_button.h"
 #include "support/rendered_test.h"
@@ -45,9 +42,6 @@ TEST_F(LanguageGrid, EveryCaptionIsDrawnWholeAndMarkedOnEitherSideWhenChosen) {
 }
 
 TEST_F(LanguageGrid, CaptionsKeepTheirOwnFontsInAnyLanguage) {
-  const TemporaryDirectory tables;
-  ASSERT_FALSE(ReplaceFile(tables / "en.json", "{}") || ReplaceFile(tables / "ko.json", "{}"));
-  engine().string_tables() = StringTables(tables.path());
   Tap(At(Button("ko")));
   driver().Wait(0.1f);
   ASSERT_EQ(engine().string_tables().selected(), "ko");

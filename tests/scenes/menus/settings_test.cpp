@@ -14,13 +14,6 @@ class Settings : public GameTest {
     Visit(Scenes::SettingsKey);
   }
 
-  /// Whatever is packaged, the game now speaks English and this much German.
-  void OfferGerman() {
-    ASSERT_FALSE(ReplaceFile(home / "locales/en.json", "{}"));
-    ASSERT_FALSE(ReplaceFile(home / "locales/de.json", R"({"Language": "Sprache"})"));
-    engine().string_tables() = StringTables(home / "locales");
-  }
-
   const Text& Label(const std::string& key) { return *Named(key).Get<Text>(); }
 };
 
@@ -50,7 +43,6 @@ TEST_F(Settings, AResetKeepsTheProgressOnCancelAndEmptiesItOnOk) {
 }
 
 TEST_F(Settings, LanguageSightAndBothSwitchesSurviveARestart) {
-  OfferGerman();
   TapButton(ShapeName::lang);
   TapNode("Button_de");
   Await(
@@ -68,7 +60,6 @@ TEST_F(Settings, LanguageSightAndBothSwitchesSurviveARestart) {
   EXPECT_EQ(Named("Star_0").Get<FilledPolygon>()->color, kBlack);
 
   Restart();
-  OfferGerman();
   Visit(Scenes::SettingsKey);
   driver().Wait(0.1f);
   TapButton(ShapeName::rate);
