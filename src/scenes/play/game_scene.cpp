@@ -69,8 +69,8 @@ void GameScene::BindButtons() {
   on_tap(nodes_.sightButton).AddListener([this] { SightTap(); });
   on_tap(nodes_.undoButton).AddListener([this] { UndoTap(); });
   on_tap(nodes_.solvedCard.okButton).AddListener([this] { LevelpackTap(); });
-  nodes_.previewNode.downAction.AddListener([this] { nodes_.mapNode.SetShowTargetMap(true); });
-  nodes_.previewNode.upAction.AddListener([this] { nodes_.mapNode.SetShowTargetMap(false); });
+  nodes_.previewNode.downAction.AddListener([this] { ShowTargetMap(); });
+  nodes_.previewNode.upAction.AddListener([this] { HideTargetMap(); });
   nodes_.pauseNode.Bind({
       .pack = [this] { LevelpackTap(); },
       .tree = [this] { TreeTap(); },
@@ -176,7 +176,7 @@ Routine GameScene::Celebrate() {
   nodes_.pauseNode.node().set_active(false);
   nodes_.sightNode.node().set_active(false);
   nodes_.previewNode.isUserInteractionEnabled = false;
-  nodes_.mapNode.SetShowTargetMap(false);
+  HideTargetMap();
   tutorial_.removeTutorial();
   model_->set_selectedCardId(std::nullopt);
   FinishAnimation(nodes_, *model_, [this] { NextLevel(); });
@@ -247,6 +247,10 @@ void GameScene::BgTap() {
   IsPaused() ? ResumeTap() : model_->set_selectedCardId(std::nullopt);
 }
 
+void GameScene::ShowTargetMap() { nodes_.mapNode.SetShowTargetMap(true); }
+
+void GameScene::HideTargetMap() { nodes_.mapNode.SetShowTargetMap(false); }
+
 void GameScene::LevelpackTap() {
   Leave(chapter() == Chapter::editor ? Scenes::LoadEditorChapter : Scenes::LoadChapters);
 }
@@ -264,7 +268,7 @@ void GameScene::PrevLevel() {
 void GameScene::NextLevel() {
   if (chapter() == Chapter::editor) return ShowSolvedCard();
   auto next = model_->nextModel();
-  next ? LeaveFor(std::move(next)) : TreeTap();
+  next ? LeaveFor(std::move(next)) : NextChapter();
 }
 
 }  // namespace quorin

@@ -32,6 +32,8 @@ class GameScene : public Component, public PlayController {
   void CloseLanguageTap();
   /// Closes the pause strip, or else clears the selection.
   void BgTap();
+  void ShowTargetMap();
+  void HideTargetMap();
 
   // The ways out.
 
@@ -42,6 +44,7 @@ class GameScene : public Component, public PlayController {
   void PrevLevel();
   /// After the last level comes the tree, and after a player's own puzzle its solved card.
   void NextLevel();
+  void NextChapter() { TreeTap(); }
 
  private:
   const Chapter& chapter() const { return model_->levelId().chapter; }

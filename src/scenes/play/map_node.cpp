@@ -224,7 +224,7 @@ Routine MapNode::AwaitTurn(float duration, bool clicks) {
   Log("Need click snap");
 }
 
-void MapNode::ShakeCard(Identifier id) {
+void MapNode::tutorialShakeCard(Identifier id) {
   MSprite* const sprite = model_->FindSprite(id);
   if (!sprite || snap_ || turning_) return;
   StopShake();

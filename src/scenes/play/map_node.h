@@ -44,7 +44,7 @@ class MapNode : public Component, public PointerHandler {
   void TransformSelected(Card::Transformation transformation, float duration);
   /// Twitches a card to show that it turns, unless the player is already at it. A press on the
   /// board or a change of selection stops it.
-  void ShakeCard(Identifier id);
+  void tutorialShakeCard(Identifier id);
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

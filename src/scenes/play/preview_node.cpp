@@ -5,7 +5,6 @@
 #include "interface/animations.h"
 #include "interface/sk_action.h"
 #include "outlines/number_plate.h"
-#include "outlines/primitives.h"
 #include "outlines/signs.h"
 #include "scenes/play/frame.h"
 #include "services/sfx.h"
@@ -24,36 +23,49 @@ PreviewNode::PreviewNode(Node& node)
 }
 
 void PreviewNode::SetMap(const Model& model) {
-  const Map& target = model.level().map;
-  form_ = target.form();
-  figure_ = Pathes::ScaledPaths(model.GetPreviewPath(), diameter / target.diameter);
-  number_ = model.levelId().n;
+  map_ = model.level().map;
+  level_id_ = model.levelId();
   scheme_ = model.scheme;
   border_polyline_.color = scheme_.outlineColor;
 }
 
 void PreviewNode::UpdateFront() {
   Node& face = BlankFace();
-  AddPolygones(face, CardFormExtension::Path(form_, OuterDiameter()), scheme_.backgroundColor, -1);
-  AddPolygones(face, figure_, scheme_.outlineColor, 0);
+  AddPolygones(face, CardFormExtension::Path(map_.form(), OuterDiameter()), scheme_.backgroundColor,
+               -1);
+  if (!AddCentroidPreview(face)) AddRegularPreview(face);
+}
+
+bool PreviewNode::AddCentroidPreview(Node& face) const {
+  const std::optional<MapName> address = level_id_.GetMapName();
+  const std::optional<PathSet> cells = address ? address->CentroidXor() : std::nullopt;
+  if (!cells) return false;
+  ShapeExtension::AddPolygonTriangles(face, *cells, scheme_.outlineColor, 0,
+                                      diameter / map_.diameter);
+  return true;
+}
+
+void PreviewNode::AddRegularPreview(Node& face) const {
+  AddPolygones(face, map_.XORPath(), scheme_.outlineColor, 0, diameter / map_.diameter);
 }
 
 void PreviewNode::UpdateBack() {
-  const auto [outline, digits] = CardFormExtension::NumberPath(form_, number_, OuterDiameter());
+  const auto [outline, digits] =
+      CardFormExtension::NumberPath(map_.form(), level_id_.n, OuterDiameter());
   Node& face = BlankFace();
   AddPolygones(face, outline, scheme_.outlineColor, 0);
   AddPolygones(face, digits, scheme_.backgroundColor, 1);
 }
 
 void PreviewNode::UpdateDone() {
-  const PathSet ticked = TickedForm(form_, OuterDiameter(), diameter);
+  const PathSet ticked = TickedForm(map_.form(), OuterDiameter(), diameter);
   Node& face = BlankFace();
   ShapeExtension::AddPolylines(face, ticked, scheme_.outlineColor, 0.009f, 0);
   AddPolygones(face, ticked, scheme_.outlineColor, 0);
 }
 
 Node& PreviewNode::BlankFace() {
-  border_polyline_.set_points(FrameOf(form_, OuterDiameter()));
+  border_polyline_.set_points(FrameOf(map_.form(), OuterDiameter()));
   border_polyline_.node().DestroyChildren();
   return border_polyline_.node();
 }

@@ -43,12 +43,14 @@ class PreviewNode : public Component, public PointerHandler {
   float OuterDiameter() const { return diameter + 2 * border_polyline_.thickness(); }
   /// Removes the face, and gives the node on which to draw the next.
   Node& BlankFace();
+  /// The target as cells of its grid; false for a level without one.
+  bool AddCentroidPreview(Node& face) const;
+  void AddRegularPreview(Node& face) const;
 
   CircleCollider& collider_;
   Polyline& border_polyline_;
-  Card::Form form_ = Card::Form::circle;
-  PathSet figure_;
-  int number_ = 0;
+  Map map_;
+  LevelIdentifier level_id_;
   ColorScheme scheme_ = ColorScheme::defaultScheme;
 };
 

@@ -16,7 +16,8 @@ namespace {
 
 constexpr float kButtonsFromCenter = 3.7f;
 constexpr int kButtonsOrder = 1'000'000;
-constexpr float kToastHeight = 0.9f;
+/// Clear of the top of the card.
+constexpr float kToastHeight = 0.94f;
 
 }  // namespace
 

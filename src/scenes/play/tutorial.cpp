@@ -39,8 +39,8 @@ TutorialNode::Steps Tutorial::tutorialStepsGet() {
   if (model_.levelId().chapter != Chapter::tutorial) return {};
   switch (model_.levelId().n) {
     case 1: return TutorialNode::Steps(kHintedMoves, [this] { tutorialx01(); });
-    case 2: return {[this] { ShowTitle("Black+Black"); }};
-    case 3: return {[this] { ShowTitle("How much you need?"); }};
+    case 2: return {[this] { showRuleHint(); }};
+    case 3: return {[this] { showHowMuch(); }};
     default: return {};
   }
 }
@@ -68,7 +68,7 @@ void Tutorial::tutorialx01() {
   if (!card) return;
   if (card->visible) {
     showRotateHint();
-    nodes_.mapNode.ShakeCard(card->id);
+    nodes_.mapNode.tutorialShakeCard(card->id);
   } else if (const Minicard* const minicard = nodes_.minicards.Find(card->id)) {
     showRingOnFirstMinicard(minicard->node());
     showSelectCardHint();

@@ -29,6 +29,8 @@ class Tutorial : public Component {
   void showRingOnFirstMinicard(const Node& minicard);
   void showSelectCardHint();
   void showRotateHint();
+  void showRuleHint() { ShowTitle("Black+Black"); }
+  void showHowMuch() { ShowTitle("How much you need?"); }
   void ShowTitle(const std::string& key);
   /// `tip` and `size` are in world units, so the hint keeps to the board in a window of any shape.
   Node& AddTextNote(const std::string& key, std::function<Vec2()> tip, Vec2 size,

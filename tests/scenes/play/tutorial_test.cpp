@@ -76,11 +76,15 @@ TEST_F(TutorialTest, ATitleShowsOnceEvenToAPlayerWhoIsAheadOfIt) {
 }
 
 TEST_F(TutorialTest, TheLanguageChangesAndTheHintIsBackInPlaceAfterAResize) {
+  Localize::Instance()->set_code("de");
   Launch();
   TapButton(ShapeName::lang);
   EXPECT_FALSE(Shows("HintTapOnCard"));
   driver().Resize({2100, 600});
   EXPECT_NEAR(At(Named("LanguagePanel")).x, 1050, 40);
+  TapNode("Button_en");
+  driver().Wait(0.2f);
+  EXPECT_EQ(Localize::Instance()->code(), "en");
 
   TapButton(ShapeName::close);
   EXPECT_FALSE(Shows("LanguageTab"));
