@@ -241,8 +241,6 @@ void BuildEditorScene(Scene& scene) {
       .addButton = AddButton(root, "AddButton", plusSolid, {}, {0, kButtonRise}),
       .removeButton = AddButton(root, "RemoveButton", minusSolid, {}, {0, -kButtonRise}),
   };
-  // It comes down over the board, the tray and the palette.
-  parts.textNotificationNode.sortingOrder = Text::kSortingOrder - 1;
   auto* const editor = &scene.Add("SceneLogic").Add<EditorScene>(parts);
 
   const auto bind = [editor](ButtonShaper& button, void (EditorScene::*handler)()) {

@@ -13,6 +13,8 @@ constexpr float kStayTime = 2;
 constexpr Vec2 kBoxScale{1, 1.05f};
 constexpr float kFacet = 0.1f;
 constexpr float kRimThickness = 0.16f;
+// Just under its text, as it comes down over boards and cards.
+constexpr int kBoxOrder = Text::kSortingOrder - 1;
 constexpr Text::Margins kMargins{0.3f, 0.08f, 0.3f, 0.08f};
 
 }  // namespace
@@ -52,8 +54,8 @@ void TextNotificationNode::DrawBox() {
   const PathSet box = Pathes::FacetRect(node().size() * kBoxScale, kFacet);
   shape_.DestroyChildren();
   // The rim sets the box off from shapes of its own colour.
-  ShapeExtension::AddPolylines(shape_, box, scheme.backgroundColor, kRimThickness, sortingOrder);
-  ShapeExtension::AddPolygones(shape_, box, scheme.outlineColor, sortingOrder);
+  ShapeExtension::AddPolylines(shape_, box, scheme.backgroundColor, kRimThickness, kBoxOrder);
+  ShapeExtension::AddPolygones(shape_, box, scheme.outlineColor, kBoxOrder);
 }
 
 }  // namespace quorin

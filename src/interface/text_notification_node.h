@@ -14,8 +14,6 @@ class TextNotificationNode : public Component {
 
   /// The box takes the outline colour and the text the background colour, also in mid-show.
   ColorScheme scheme = ColorScheme::defaultScheme;
-  /// Of the box: behind everything, unless a scene has something in its way.
-  int sortingOrder = -100;
 
   Text& text() const { return text_; }
   Node& shapeGO() const { return shape_; }
