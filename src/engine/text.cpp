@@ -32,6 +32,7 @@ const ShapedText& Text::Shaped() {
                       .box_width = static_cast<int>(box.x),
                       .box_height = static_cast<int>(box.y),
                       .align = align,
+                      .from_top = from_top,
                       .bold = bold,
                       .right_to_left = right_to_left};
   if (request != request_) {

@@ -32,6 +32,8 @@ class Text : public Drawable {
   float font_size = 0.4f;
   Margins margins;
   TextAlign align = TextAlign::kCenter;
+  /// For a caption under something: the first line keeps its place however many follow.
+  bool from_top = false;
   bool bold = false;
   /// Sets the paragraph's direction; it never reverses characters.
   bool right_to_left = false;

@@ -113,10 +113,12 @@ Text& AddLabel(ButtonShaper& button, const std::string& key, LabelSide side, flo
     label.align = align;
     return label;
   };
-  if (side == LabelSide::kBelow) return add({0, -button.r() - size.y / 2}, TextAlign::kCenter);
-  const float x = button.r() + kLabelGap + size.x / 2;
-  return side == LabelSide::kRight ? add({x, 0}, TextAlign::kLeft)
-                                   : add({-x, 0}, TextAlign::kRight);
+  const Vec2 away = button.r() + kLabelGap + size / 2.0f;
+  if (side == LabelSide::kRight) return add({away.x, 0}, TextAlign::kLeft);
+  if (side == LabelSide::kLeft) return add({-away.x, 0}, TextAlign::kRight);
+  Text& caption = add({0, -away.y}, TextAlign::kCenter);
+  caption.from_top = true;
+  return caption;
 }
 
 Node& AddBackground(Scene& scene, std::function<void()> on_tap) {

@@ -26,7 +26,7 @@ constexpr float kDescent = 0.28f;
 constexpr const char* kFallbacks = ",Noto Sans Arabic,Noto Sans Hebrew";
 
 constexpr float kSmallestFontSize = 1;
-constexpr int kFittingSteps = 8;
+constexpr int kBisections = 8;
 
 /// Lengths are ems; y runs down.
 struct SetLine {
@@ -62,23 +62,36 @@ Paragraph Wrap(PangoLayout* layout, float width) {
   return paragraph;
 }
 
+/// The value nearest to `bad` that still `holds`, coming from `good`, which does.
+float Bisect(float good, float bad, const auto& holds) {
+  for (int step = 0; step < kBisections; ++step) {
+    const float middle = (good + bad) / 2;
+    (holds(middle) ? good : bad) = middle;
+  }
+  return good;
+}
+
 /// The largest font size, up to `wanted`, at which the text stays in the box with its words whole.
 float FittingSize(PangoLayout* layout, Vec2 box, float wanted) {
   const auto fits = [&](float font_size) {
     const Vec2 size = Wrap(layout, box.x / font_size).size * font_size;
     return size.x <= box.x && size.y <= box.y;
   };
-  if (fits(wanted)) return wanted;
-  float fitting = std::min(kSmallestFontSize, wanted);
-  float too_large = wanted;
-  for (int step = 0; step < kFittingSteps; ++step) {
-    const float middle = (fitting + too_large) / 2;
-    (fits(middle) ? fitting : too_large) = middle;
-  }
-  return fitting;
+  return fits(wanted) ? wanted : Bisect(std::min(kSmallestFontSize, wanted), wanted, fits);
 }
 
-/// The share of a line's spare room that goes to its left.
+/// As many lines as `width` needs, but of even length, so that no word is left alone on the last.
+Paragraph WrapEvenly(PangoLayout* layout, float width) {
+  Paragraph filled = Wrap(layout, width);
+  const std::size_t lines = filled.lines.size();
+  if (lines == 1) return filled;
+  const auto keeps_lines = [&](float narrower) {
+    return Wrap(layout, narrower).lines.size() == lines;
+  };
+  return Wrap(layout, Bisect(width, width / 2, keeps_lines));
+}
+
+/// The share of the box's spare room that goes to the left of the paragraph.
 float LeftShare(const TextRequest& request) {
   if (request.align == TextAlign::kCenter) return 0.5f;
   if (request.align == TextAlign::kStart) return request.right_to_left ? 1 : 0;
@@ -115,11 +128,16 @@ Image ToImage(cairo_surface_t* mask) {
 }
 
 /// Places the lines in the box, each on a whole pixel, and paints all of their ink.
-ShapedText Paint(const Paragraph& paragraph, float font_size, Vec2 box, float left_share) {
-  const float top = (box.y - paragraph.size.y * font_size) / 2;
+ShapedText Paint(const Paragraph& paragraph, float font_size, Vec2 box,
+                 const TextRequest& request) {
+  const float left_share = LeftShare(request);
+  // Wherever a right-to-left paragraph stands, its lines begin at its right edge.
+  const float line_share = request.right_to_left && left_share == 0 ? 1 : left_share;
+  const Vec2 corner =
+      (box - paragraph.size * font_size) * Vec2(left_share, request.from_top ? 0 : 0.5f);
   const auto origin_of = [&](const SetLine& line) {
-    return glm::round(
-        Vec2((box.x - line.width * font_size) * left_share, top + line.baseline * font_size));
+    const float indent = (paragraph.size.x - line.width) * line_share;
+    return glm::round(corner + Vec2(indent, line.baseline) * font_size);
   };
 
   ShapedText shaped{.width = paragraph.size.x * font_size, .font_size = font_size};
@@ -168,8 +186,7 @@ ShapedText Typesetter::Set(const TextRequest& request) {
   const auto layout = NewLayout(request);
   const Vec2 box(std::max(request.box_width, 1), std::max(request.box_height, 1));
   const float font_size = FittingSize(layout.get(), box, request.font_size);
-  ShapedText shaped =
-      Paint(Wrap(layout.get(), box.x / font_size), font_size, box, LeftShare(request));
+  ShapedText shaped = Paint(WrapEvenly(layout.get(), box.x / font_size), font_size, box, request);
   shaped.missing_glyphs = pango_layout_get_unknown_glyphs_count(layout.get());
   return shaped;
 }

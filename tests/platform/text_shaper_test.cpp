@@ -51,6 +51,20 @@ TEST_F(TextShaping, ItWrapsBeforeItShrinksAndNeverBreaksAWord) {
   }
 }
 
+TEST_F(TextShaping, LinesAreEvenAndBeginWhereTheirDirectionDoes) {
+  EXPECT_EQ(shaper.Shape(Request("HH HH HH HH", 250)).width, shaper.Shape(Request("HH HH")).width);
+
+  TextRequest request = Request("HHHH\nH");
+  request.align = TextAlign::kLeft;
+  request.from_top = true;
+  const ShapedText forward = shaper.Shape(request);
+  request.right_to_left = true;
+  const ShapedText backward = shaper.Shape(request);
+  EXPECT_LT(forward.top, 15);
+  EXPECT_EQ(backward.left, forward.left);
+  EXPECT_NEAR(Ink(backward, 0, 20), Ink(forward, 0, 20) / 2, 255) << "the short line moves right";
+}
+
 TEST_F(TextShaping, AlignmentAndDirectionPlaceTheText) {
   const auto shape = [&](TextAlign align, bool right_to_left) {
     TextRequest request = Request("HH.");

@@ -20,6 +20,8 @@ struct TextRequest {
   int box_width = 0;
   int box_height = 0;
   TextAlign align = TextAlign::kCenter;
+  /// Starts at the top of the box instead of being centred vertically.
+  bool from_top = false;
   bool bold = false;
   bool right_to_left = false;
 
@@ -44,7 +46,7 @@ class TextShaper {
  public:
   virtual ~TextShaper() = default;
 
-  /// Wraps the text at the box's width, shrinks it until it fits, and centres it vertically.
+  /// Wraps the text into even lines within the box's width, and shrinks it until it fits.
   virtual ShapedText Shape(const TextRequest& request) = 0;
 };
 

@@ -92,6 +92,7 @@ void FillAchievement(Node& cell, Achievement achievement, const Chapter& patron,
   progress.font_size = name.font_size = kCaptionFontSize;
   progress.color = begun ? scheme.outlineColor : faded(kUnbegunBlend);
   name.color = scheme.outlineColor;
+  name.from_top = true;
 }
 
 void FillAchievements(Node& panel, const GameService& service, const ColorScheme& scheme) {

@@ -18,10 +18,10 @@ using enum LineArrow::ArrowDirection;
 constexpr std::size_t kHintedMoves = 10;
 constexpr float kStepDelay = 0.1f;
 constexpr float kFontSize = 0.34f;
-constexpr Vec2 kTapHintSize{2.9f, 1.1f};
+constexpr Vec2 kTapHintSize{3.4f, 1.25f};
 /// Ends short of the undo button.
 constexpr Vec2 kRotateHintSize{5.3f, 2.3f};
-constexpr Vec2 kTitleSize{7, 0.76f};
+constexpr Vec2 kTitleSize{8.4f, 0.8f};
 constexpr Vec2 kTitlePlace{0, 4.4f};
 
 std::string HintName(const std::string& key) { return "Hint" + key; }
