@@ -1,8 +1,9 @@
 #pragma once
 
 #include "drawing/polygon_gm.h"
-#include "gameplay/model.h"
 #include "interface/sk_action.h"
+#include "model/color_scheme.h"
+#include "model/map.h"
 
 namespace quorin {
 
@@ -23,9 +24,8 @@ class BoardMask : public Component {
 
   /// `figure` is drawn for a board `map_diameter` across.
   void SetFigure(const PathSet& figure, float map_diameter);
-  void SetFigure(const Model& model) {
-    SetFigure(model.GetPreviewPath(), model.startedMap().diameter);
-  }
+  /// As one outline: drawn from the cells of its grid, specks would show along their seams.
+  void SetFigure(const Map& target) { SetFigure(target.XORPath(), target.diameter); }
   /// Takes the blank and the figure away for good.
   void Clear();
   /// From now on the cards on the board are drawn over the blank.

@@ -40,8 +40,8 @@ void ShowNextFigure(const PlayNodes& nodes, const Model& model) {
   if (model.levelId().chapter == Chapter::editor) {
     mask.Clear();
     nodes.solvedCard.addSolveCard(mask.maskFront, nodes.mapNode.renderDiameter());
-  } else if (const auto next = model.nextModel()) {
-    mask.SetFigure(*next);
+  } else if (const std::optional<MapName> next = model.nextMapName()) {
+    mask.SetFigure(next->level().map);
   } else {
     const Map& map = model.startedMap();
     const float filling = map.diameter * Level::standardFiling / Level::standardSize;
@@ -57,7 +57,7 @@ void StartUpAnimation(const PlayNodes& nodes, const Model& model, std::function<
   Node& overlay = nodes.mapNode.projectionNode().node();
 
   overlay.set_active(false);
-  mask.SetFigure(model);
+  mask.SetFigure(model.level().map);
   mask.Show(model.scheme);
   mask.skaction.Run(SKAction::Sequence({
       SKAction::Wait(kBeat),

@@ -93,9 +93,8 @@ void MapNode::OnFrame(float delta_time) {
 }
 
 void MapNode::Redraw() {
-  const PathSet outline = Pathes::ScaledPaths(
-      show_target_map_ ? model_->GetPreviewPath() : model_->VisibleMap().XORPath(),
-      renderDiameter() / model_->startedMap().diameter);
+  const Map map = show_target_map_ ? model_->level().map : model_->VisibleMap();
+  const PathSet outline = Pathes::ScaledPaths(map.XORPath(), renderDiameter() / map.diameter);
   polygones_.SetOutline(Pathes::ToVector2(outline));
   redrawn.Emit(outline);
 }

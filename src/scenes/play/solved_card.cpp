@@ -3,10 +3,12 @@
 #include <chrono>
 
 #include "base/log.h"
+#include "drawing/shape_extension.h"
 #include "interface/button_shaper.h"
 #include "interface/scene_kit.h"
 #include "scenes/common/stars_blink.h"
 #include "scenes/play/card_saving.h"
+#include "scenes/play/frame.h"
 #include "services/sfx.h"
 #include "share/qr_card.h"
 #include "share/texture_export.h"
@@ -50,6 +52,9 @@ const ColorScheme& SolvedCard::solvedQRCardScreen(const ColorScheme& scheme) {
   scheme_ = {scheme.outlineColor, scheme.backgroundColor, scheme.selectionColor,
              Lerp(scheme.backgroundColor, scheme.outlineColor, 0.5f)};
   SetButtonsScheme(node(), scheme_);
+  // The OK button is hollow, and a star would shine through it.
+  ShapeExtension::AddFastPolygone(okButton.node(), FrameOf(Card::Form::button, 2 * okButton.r()),
+                                  scheme_.backgroundColor, kButtonsOrder - 1);
   node().set_active(true);
   node().AddChild("Stars").Add<StarsBlink>(scheme_.outlineColor).SetColor(scheme_.outlineColor);
   return scheme_;
