@@ -21,6 +21,10 @@ void Text::set_key(std::string key) {
   is_key_ = true;
 }
 
+std::optional<std::string> Text::key() const {
+  return is_key_ ? std::optional(content_) : std::nullopt;
+}
+
 const ShapedText& Text::Shaped() {
   const float pixels_per_unit = camera().PixelsPerUnit();
   const Vec2 inset(margins.left + margins.right, margins.top + margins.bottom);

@@ -43,6 +43,8 @@ class Text : public Drawable {
   void set_text(std::string text);
   /// Shows this entry of the string table, in whichever language is selected.
   void set_key(std::string key);
+  /// None for a text that is not from the table.
+  std::optional<std::string> key() const;
 
   /// The text as it is laid out now, in pixels.
   const ShapedText& Shaped();

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "interface/locale_text.h"
+#include "engine/text.h"
 #include "scenes/common/languages.h"
 #include "services/developer_mode.h"
 #include "services/localize.h"
@@ -57,13 +57,13 @@ class Screens : public GameTest {
 TEST_F(Screens, ShowEveryEntryOfTheTableAndNeedNoOther) {
   std::set<std::string> shown;
   Tour([&] {
-    // Every text that comes from the table has a flipper. An unknown key is shown as it stands.
-    for (const TextFlipper* const flipper : scene().root().FindAll<TextFlipper>(Among::kAll))
-      shown.insert(flipper->node().Get<Text>()->text());
+    for (const Text* const text : Texts()) {
+      if (const auto key = text->key()) shown.insert(*key);
+    }
   });
 
   std::set<std::string> listed;
-  for (const auto& entry : engine().string_tables().Read("en")) listed.insert(entry.second);
+  for (const auto& entry : engine().string_tables().Read("en")) listed.insert(entry.first);
   EXPECT_THAT(shown, testing::ContainerEq(listed));
 }
 
