@@ -11,7 +11,7 @@ struct PointerEvent {
   /// Pixels from the top left of the screen.
   Vec2 position{0};
   PointerButton button = PointerButton::kPrimary;
-  /// Notches of the wheel; a positive y is away from the player.
+  /// How far the wheel has turned, in lines; a positive y is away from the player.
   Vec2 scroll_delta{0};
 };
 

@@ -5,6 +5,9 @@
 namespace quorin {
 namespace {
 
+/// As everywhere on the desktop.
+constexpr float kLinesPerNotch = 3;
+
 std::optional<Key> ToKey(const SDL_KeyboardEvent& event) {
   if (event.repeat) return std::nullopt;
   switch (event.keysym.sym) {
@@ -39,7 +42,9 @@ void EventPump::Handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: HandleMouse(event); break;
-    case SDL_MOUSEWHEEL: input_.Scroll(mouse_, {event.wheel.preciseX, event.wheel.preciseY}); break;
+    case SDL_MOUSEWHEEL:
+      input_.Scroll(mouse_, Vec2(event.wheel.preciseX, event.wheel.preciseY) * kLinesPerNotch);
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: HandleFinger(event.tfinger); break;

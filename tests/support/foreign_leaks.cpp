@@ -13,3 +13,7 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 
 // A driver that has been unloaded has no name left to be known by, so none is.
 extern "C" int dlclose(void*) { return 0; }
+
+// The sanitizer guesses the extent of a driver's thread-local block from its address. Now and then
+// it guesses wrong, and the leak check at exit then crashes on memory that was never there.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

@@ -52,8 +52,8 @@ void Driver::Up(Vec2 position) {
   Frame();
 }
 
-void Driver::Wheel(Vec2 position, float notches) {
-  engine.input().Scroll(position, {0, notches});
+void Driver::Wheel(Vec2 position, float lines) {
+  engine.input().Scroll(position, {0, lines});
   Frame();
 }
 

@@ -32,7 +32,7 @@ class Driver {
   void Down(Vec2 position, PointerButton button = PointerButton::kPrimary);
   void Move(Vec2 position);
   void Up(Vec2 position);
-  void Wheel(Vec2 position, float notches);
+  void Wheel(Vec2 position, float lines);
   void Back();
   void Resize(PixelSize size);
 
