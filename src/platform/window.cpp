@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "base/files.h"
+#include "base/resources.h"
+#include "imaging/image_files.h"
 #include "platform/owned.h"
 #include "platform/platform_error.h"
 
@@ -32,6 +35,16 @@ bool StartDesktopVideo() {
   // Nothing is ever typed, and an input method would swallow the keys.
   SDL_StopTextInput();
   return true;
+}
+
+void SetIcon(SDL_Window* window) {
+  std::error_code missing;
+  std::optional<Image> icon = DecodePng(ReadFile(ResourcePath("icon.png"), missing));
+  if (!icon) return;
+  const Owned<SDL_Surface, SDL_FreeSurface> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                         icon->width * sizeof(Color32), SDL_PIXELFORMAT_RGBA32));
+  SDL_SetWindowIcon(window, surface.get());
 }
 
 struct Video {
@@ -81,6 +94,7 @@ Window::Window(PixelSize size, bool offscreen)
   if (!is_open) {
     throw PlatformError(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
   }
+  if (!offscreen) SetIcon(sdl_->window.get());
   SDL_GL_SetSwapInterval(1);
 }
 

@@ -49,6 +49,28 @@ TEST_F(Program, StartsDrawsAndClosesDespiteBrokenPreferencesAndNoSound) {
   EXPECT_EQ(ExitStatus(), 0) << output();
 }
 
+TEST_F(Program, InstalledAndThenMovedItRunsInAWindowThatMatchesItsDesktopEntry) {
+  ASSERT_EQ(Run("cd && '" QUORIN_CMAKE "' --install '" QUORIN_BUILD "' --prefix ~/installed"
+                R"( && mv installed "moved here" && cd "moved here/share")"
+                " && diff -r quorin '" QUORIN_BUILD "/share/quorin/'"
+                " && desktop-file-validate applications/quorin.desktop"
+                " && test -s icons/hicolor/scalable/apps/quorin.svg"),
+            0)
+      << output();
+
+  const VirtualDisplay display;
+  Start("DISPLAY=" + display.name() + R"( exec "$HOME/moved here/bin/quorin" --scene ExitScene)");
+  ASSERT_TRUE(Eventually([&] { return HasEnded() || display.CenterPixel() == 0; }));
+  ASSERT_FALSE(HasEnded()) << output();
+  const VirtualDisplay::WindowId window = display.FindWindow("Quorin").value();
+  EXPECT_TRUE(display.HasIcon(window)) << "The assets were not found";
+  std::error_code error;
+  EXPECT_THAT(ReadFile(home / "moved here/share/applications/quorin.desktop", error),
+              HasSubstr("\nStartupWMClass=" + display.ClassOf(window) + "\n"));
+  display.AskToClose(window);
+  EXPECT_EQ(ExitStatus(), 0) << output();
+}
+
 TEST_F(Program, WithoutADisplayOrWithoutGlItSaysSoInOneLine) {
   EXPECT_EQ(Run(R"("$quorin")"), 1);
   EXPECT_THAT(output(), MatchesRegex("quorin: there is no display[^\n]*\n"));

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 
@@ -47,6 +48,20 @@ std::optional<VirtualDisplay::WindowId> VirtualDisplay::FindWindow(const std::st
     if (title == reinterpret_cast<const char*>(text.get())) return window;
   }
   return std::nullopt;
+}
+
+std::string VirtualDisplay::ClassOf(WindowId window) const {
+  XClassHint hint{};
+  if (!XGetClassHint(display_, window, &hint)) return {};
+  const Owned<char, XFree> name(hint.res_name), window_class(hint.res_class);
+  return window_class.get();
+}
+
+bool VirtualDisplay::HasIcon(WindowId window) const {
+  int count = 0;
+  const Owned<Atom, XFree> properties(XListProperties(display_, window, &count));
+  return std::count(properties.get(), properties.get() + count,
+                    XInternAtom(display_, "_NET_WM_ICON", False));
 }
 
 void VirtualDisplay::AskToClose(WindowId window) const {

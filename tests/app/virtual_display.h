@@ -25,6 +25,9 @@ class VirtualDisplay {
   /// The colour in the middle of the screen, as 0xRRGGBB.
   unsigned long CenterPixel() const;
   std::optional<WindowId> FindWindow(const std::string& title) const;
+  /// The class by which a desktop matches the window with its entry.
+  std::string ClassOf(WindowId window) const;
+  bool HasIcon(WindowId window) const;
   /// Does what a window's close button does.
   void AskToClose(WindowId window) const;
 

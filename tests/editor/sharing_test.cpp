@@ -79,6 +79,15 @@ TEST_F(Sharing, OnePlayerComposesACardAndAnotherSolvesIt) {
   EXPECT_EQ(scene().name(), Scenes::EditorChapterScene);
 }
 
+TEST_F(Sharing, TheCardInTheReadmeCanBePlayedBeforeTheTutorialIsDone) {
+  SeedProgress({});
+  Visit(Scenes::EditorChapterScene);
+  Pick(QUORIN_README_CARD);
+  AwaitPlayable();
+  Solve();
+  Await("the solved card", [&] { return Shows(checkmark); });
+}
+
 TEST_F(Sharing, APickThatHoldsNoPuzzleSaysSoAndLeavesTheScreenUsable) {
   ASSERT_FALSE(ReplaceFile(home / "notes.png", "not a picture"));
   const std::optional<fs::path> picks[] = {
