@@ -12,7 +12,12 @@
 namespace quorin {
 
 /// A small file can declare a huge picture. Above this it is refused from its header alone.
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
 inline constexpr std::uint64_t kMaxImagePixels = 64'000'000;
+#else
+// A fuzzer would spend its time on filling large pictures.
+inline constexpr std::uint64_t kMaxImagePixels = 30'000;
+#endif
 
 /// The picture in the bytes of a file, which may come from anyone. None when they are not of the
 /// format, are broken, or declare more than `kMaxImagePixels`.
