@@ -45,8 +45,8 @@ TEST(Level, StepListsKeepTheOrderOfTheTable) {
   const auto entry = [&](int card, Steps steps) {
     return std::pair(level.map.cards[card].id, steps);
   };
-  EXPECT_THAT(level.GetLevelTransformations(),
-              ElementsAre(entry(1, {Step::Rotate(-3), kHide}), entry(0, {kHide}), entry(2, {kHide})));
+  EXPECT_THAT(level.GetLevelTransformations(), ElementsAre(entry(1, {Step::Rotate(-3), kHide}),
+                                                           entry(0, {kHide}), entry(2, {kHide})));
   EXPECT_THAT(level.restoreTransformationForQR(),
               ElementsAre(entry(1, {kShow, Step::Rotate(3)}), entry(0, {kShow})));
 }
