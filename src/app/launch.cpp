@@ -6,6 +6,7 @@
 
 #include "app/scene_table.h"
 #include "base/log.h"
+#include "gameplay/notification_center.h"
 #include "platform/platform_error.h"
 #include "services/build_record.h"
 #include "services/developer_mode.h"
@@ -42,6 +43,7 @@ int Launch(std::string_view program, int argc, char** argv,
 }
 
 void StartGame(Engine& engine, const Options& options) {
+  NotificationCenter::Init();
   engine.Resident<DeveloperMode>().on = options.developer;
   engine.LoadScene(options.scene);
 }

@@ -33,6 +33,11 @@ auto Map(int from, int to, F f) {
   return mapped;
 }
 
+template <class Range, class F>
+auto map(const Range& sequence, F f) {
+  return Map(sequence, std::move(f));
+}
+
 /// Maps entries to entries. Throws `std::invalid_argument` when two of them get the same key.
 template <class Key, class Value, class F>
 OrderedMap<Key, Value> map(const OrderedMap<Key, Value>& entries, F f) {

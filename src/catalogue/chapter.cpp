@@ -58,7 +58,7 @@ void LogUndefined(std::string_view lookup, const Chapter& chapter) {
 
 }  // namespace
 
-std::string Chapter::ToString() const { return fmt::format("Chapter({})", value); }
+std::string Chapter::ToString() const { return fmt::format(DESCRIPTION_FORMAT, value); }
 
 std::vector<Chapter> Chapter::keysToUnlock() const {
   const Row row = RowOf(*this);

@@ -17,6 +17,8 @@ namespace quorin {
 struct Chapter {
   std::string value;
 
+  static constexpr const char* DESCRIPTION_FORMAT = "Chapter({0})";
+
   static const Chapter tutorial, tetragon, tetragonSame, hexagon, hexagon36, hexagonSame, octagram8,
       octagramSame, editor, test, heartHex, heartOcta;
 

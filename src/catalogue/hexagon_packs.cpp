@@ -9,7 +9,7 @@ using namespace level_table;
 
 // Played twice: with elements 8 to 13 of the 18-point hexagon, and those of the 36-point one.
 // clang-format off
-constexpr Solution kHexagonLevels[] = {
+constexpr Solution kTransformations[] = {
     /*  1 */ { 3,  3,  _,  _,  _,  _},
     /*  2 */ { 3,  _,  3,  _,  _,  _},
     /*  3 */ { _,  3,  _,  _,  _,  1},
@@ -46,7 +46,7 @@ constexpr int H1[] = {24, 27, 2, 11, 12, -1};
 constexpr int H2[] = {23, 24, -1, 12, 15, 20};
 
 // clang-format off
-constexpr Recipe kHexagonSameLevels[] = {
+constexpr Recipe kRecipes[] = {
     /*  1 */ {{H1, H1, H1, H2, H2, H2},  { _,  _,  _,  5,  1,  _}},
     /*  2 */ {{H1, H1, H1, H2, H2, H2},  { _,  5,  2,  _,  _,  _}},
     /*  3 */ {{H1, H1, H1, H2, H2, H2},  { 0,  2,  4,  _,  _,  _}},
@@ -86,7 +86,7 @@ constexpr Recipe kHexagonSameLevels[] = {
 Level Hexagon18Level(int n) {
   const std::vector elements = {8, 9, 10, 11, 12, 13};
   return kHexagonDeck.Deal(elements, Hexagon18().shapes(),
-                           StepsOf(kHexagonLevels, n, elements.front()));
+                           StepsOf(kTransformations, n, elements.front()));
 }
 
 Level Hexagon36Level(int n) {
@@ -94,7 +94,7 @@ Level Hexagon36Level(int n) {
   const auto shapes = ListExtensions::Map(
       Hexagon36().elementsPoints(),
       [](const PointList& points) { return Hexagon36().getShape(points, Level::standardFiling); });
-  return kHexagonDeck.Deal({0, 1, 2, 3, 4, 5}, shapes, StepsOf(kHexagonLevels, n));
+  return kHexagonDeck.Deal({0, 1, 2, 3, 4, 5}, shapes, StepsOf(kTransformations, n));
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ Level Hexagon36Level(int n) {
 const LevelPack& Hexagon18Pack() {
   static const LevelPack pack({
       .address = MapName::hexagon,
-      .count = std::size(kHexagonLevels),
+      .count = std::size(kTransformations),
       .build = Hexagon18Level,
       .has_blank = true,
       .clamps = true,
@@ -113,7 +113,7 @@ const LevelPack& Hexagon18Pack() {
 const LevelPack& Hexagon36Pack() {
   static const LevelPack pack({
       .address = MapName::hexagon36,
-      .count = std::size(kHexagonLevels),
+      .count = std::size(kTransformations),
       .build = Hexagon36Level,
       .grid = &Hexagon36().centroid(),
       .has_blank = true,
@@ -124,8 +124,8 @@ const LevelPack& Hexagon36Pack() {
 const LevelPack& HexagonSamePack() {
   static const LevelPack pack({
       .address = MapName::hexagonSame,
-      .count = std::size(kHexagonSameLevels),
-      .build = [](int n) { return Build(kHexagonSameLevels[n - 1], kHexagonDeck); },
+      .count = std::size(kRecipes),
+      .build = [](int n) { return Build(kRecipes[n - 1], kHexagonDeck); },
       .grid = &Hexagon36().centroid(),
   });
   return pack;

@@ -32,7 +32,7 @@ MapName MapName::FromKey(std::string_view key) {
 
 std::string MapName::AsKey() const { return fmt::format("{}:{}", name, n); }
 
-std::string MapName::ToString() const { return fmt::format("MapName.{}.{}", name, n); }
+std::string MapName::ToString() const { return fmt::format(DESCRIPTION_FORMAT, name, n); }
 
 Level MapName::level() const {
   const LevelPack* pack = FindPack(name);

@@ -22,6 +22,8 @@ struct MapName {
   std::string name;
   int n = 0;
 
+  static constexpr const char* DESCRIPTION_FORMAT = "MapName.{0}.{1}";
+
   // Players' progress files hold these names, so they can never change.
   static constexpr const char* tutorialName = "tutorial";
   static constexpr const char* tetragonName = "tetragon";

@@ -7,7 +7,7 @@ namespace {
 using namespace level_table;
 
 // clang-format off
-constexpr Solution kOctagramLevels[] = {
+constexpr Solution kTransformations[] = {
     /*  1 */ { _,  V,  _,  _,  V,  _},
     /*  2 */ { _,  V,  4,  _,  _,  _},
     /*  3 */ { _,  _,  V,  4,  _,  _},
@@ -78,7 +78,7 @@ constexpr int O6[] = {31, 4, 12, 19, 10};
 constexpr int O7[] = {24, 31, 10, 19};
 
 // clang-format off
-constexpr Recipe kOctagramSameLevels[] = {
+constexpr Recipe kRecipes[] = {
     /*  1 */ {{O1, O1, O1, O1, O1, O1},  { 5,  4,  3,  _,  _,  _}},
     /*  2 */ {{O1, O1, O1, O1, O1, O1},  { 6,  0,  2,  _,  _,  _}},
     /*  3 */ {{O1, O1, O1, O1, O1, O1},  { 5,  3,  0,  _,  _,  _}},
@@ -133,7 +133,7 @@ constexpr Recipe kOctagramSameLevels[] = {
 // clang-format on
 
 Level OctagramLevel(int n) {
-  return kOctagramDeck.Deal({0, 1, 2, 3, 4, 5}, StepsOf(kOctagramLevels, n));
+  return kOctagramDeck.Deal({0, 1, 2, 3, 4, 5}, StepsOf(kTransformations, n));
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ Level OctagramLevel(int n) {
 const LevelPack& OctagramPack() {
   static const LevelPack pack({
       .address = MapName::octagramOf8,
-      .count = std::size(kOctagramLevels),
+      .count = std::size(kTransformations),
       .build = OctagramLevel,
       .grid = &Octogram().centroid(),
       .has_blank = true,
@@ -153,8 +153,8 @@ const LevelPack& OctagramPack() {
 const LevelPack& OctagramSamePack() {
   static const LevelPack pack({
       .address = MapName::octagramSame,
-      .count = std::size(kOctagramSameLevels),
-      .build = [](int n) { return Build(kOctagramSameLevels[n - 1], kOctagramDeck); },
+      .count = std::size(kRecipes),
+      .build = [](int n) { return Build(kRecipes[n - 1], kOctagramDeck); },
       .grid = &Octogram().centroid(),
   });
   return pack;

@@ -7,25 +7,7 @@ namespace {
 using namespace level_table;
 
 // clang-format off
-constexpr Solution kTutorialLevels[] = {
-    /*  1 */ { _,  2,  _,  _},
-    /*  2 */ { _,  V,  2,  _},
-    /*  3 */ { V,  _,  V,  _},
-};
-// clang-format on
-
-/// The tutorial deals one more card with each level.
-std::vector<int> TutorialElements(int n) {
-  switch (n) {
-    case 1: return {1};
-    case 2: return {1, 2};
-    case 3: return {0, 2, 3};
-    default: return {0, 1, 2, 3};
-  }
-}
-
-// clang-format off
-constexpr Solution kTetragonLevels[] = {
+constexpr Solution kTransformations[] = {
     /*  1 */ { V,  _,  _,  V},
     /*  2 */ { V,  _,  2,  _},
     /*  3 */ { _,  _,  V,  2},
@@ -58,7 +40,7 @@ constexpr int T3[] = {0, 8, 11, 31};
 constexpr int T4[] = {10, 31, 0, 8, 16, 19};
 
 // clang-format off
-constexpr Recipe kTetragonSameLevels[] = {
+constexpr Recipe kRecipes[] = {
     /*  1 */ {{T1, T1, T1, T2, T2, T2},  { _,  0,  _,  2,  _,  _}},
     /*  2 */ {{T1, T1, T1, T2, T2, T2},  { _,  _,  _,  1,  0,  _}},
     /*  3 */ {{T1, T1, T1, T2, T2, T2},  { 0,  _,  _,  0,  2,  _}},
@@ -104,29 +86,16 @@ constexpr Recipe kTetragonSameLevels[] = {
 };
 // clang-format on
 
-Level TutorialLevel(int n) {
-  return kTetragonDeck.Deal(TutorialElements(n), StepsOf(kTutorialLevels, n));
+Level TetragonLevel(int n) {
+  return kTetragonDeck.Deal({0, 1, 2, 3}, StepsOf(kTransformations, n));
 }
-
-Level TetragonLevel(int n) { return kTetragonDeck.Deal({0, 1, 2, 3}, StepsOf(kTetragonLevels, n)); }
 
 }  // namespace
-
-const LevelPack& TutorialPack() {
-  static const LevelPack pack({
-      .address = MapName::tutorial,
-      .count = std::size(kTutorialLevels),
-      .build = TutorialLevel,
-      .has_blank = true,
-      .clamps = true,
-  });
-  return pack;
-}
 
 const LevelPack& TetragonPack() {
   static const LevelPack pack({
       .address = MapName::tetragon,
-      .count = std::size(kTetragonLevels),
+      .count = std::size(kTransformations),
       .build = TetragonLevel,
       .grid = &Tetragon().centroid(),
       .has_blank = true,
@@ -138,8 +107,8 @@ const LevelPack& TetragonPack() {
 const LevelPack& TetragonSamePack() {
   static const LevelPack pack({
       .address = MapName::tetragonSame,
-      .count = std::size(kTetragonSameLevels),
-      .build = [](int n) { return Build(kTetragonSameLevels[n - 1], kTetragonDeck); },
+      .count = std::size(kRecipes),
+      .build = [](int n) { return Build(kRecipes[n - 1], kTetragonDeck); },
       .grid = &Tetragon().centroid(),
   });
   return pack;

@@ -63,8 +63,9 @@ FilledPolygon& AddFastPolygone(Node& parent, Contour path, Color color, int sort
 }
 
 void AddPolyMap(Node& parent, const Map& map, Color color, int sorting_order, float scale) {
-  for (const Card& card : map.cards)
+  for (const Card& card : map.cards) {
     AddCard(parent, card.shape, color, color, sorting_order, scale);
+  }
 }
 
 void AddPolyMap(Node& parent, const Map& map, int sorting_order, float scale) {

@@ -1,6 +1,14 @@
 #include "drawing/triangulators.h"
 
 namespace quorin {
+namespace {
+
+void AddCorner(Mesh& mesh, Vec3 position) {
+  mesh.indices.push_back(mesh.vertices.size());
+  mesh.vertices.push_back(position);
+}
+
+}  // namespace
 
 void PolygonesStore::GenerateMesh(Mesh& mesh, const Contour& points) const {
   TessMeshGen::GenPolygonMesh(
@@ -12,15 +20,16 @@ void TrianglesStore::GenerateMesh(Mesh& mesh, const Contour&) const {
   for (const Path2D& triangle : triangles_) {
     if (triangle.size() < 3) continue;
     for (int corner = 0; corner < 3; ++corner) {
-      mesh.indices.push_back(mesh.vertices.size());
-      mesh.vertices.emplace_back(triangle[corner].x, triangle[corner].y, 0);
+      AddCorner(mesh, Vec3(triangle[corner].x, triangle[corner].y, 0));
     }
   }
 }
 
 void TessMeshGen::GenPolygonMesh(Mesh& mesh, const TriangulatedShape2D& triangulatedShape) {
-  mesh.vertices = triangulatedShape.Vertices();
-  mesh.indices.assign(triangulatedShape.Triangles().begin(), triangulatedShape.Triangles().end());
+  mesh.Clear();
+  for (const int index : triangulatedShape.Triangles()) {
+    AddCorner(mesh, triangulatedShape.Vertices()[index]);
+  }
 }
 
 }  // namespace quorin

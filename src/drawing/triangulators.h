@@ -41,7 +41,7 @@ class TrianglesStore : public IPolygonMeshTriangulator {
 
 namespace TessMeshGen {
 
-/// Replaces `mesh` with the triangles of a tessellation, which keep sharing their vertices.
+/// Replaces `mesh` with the triangles of a tessellation, each with three vertices of its own.
 void GenPolygonMesh(Mesh& mesh, const TriangulatedShape2D& triangulatedShape);
 
 }  // namespace TessMeshGen

@@ -11,16 +11,38 @@
 namespace quorin {
 namespace {
 
-/// Applies its effect in every update; without a duration, that is exactly once.
-class MEffectAction final : public MAction {
+class MWaitAction final : public MAction {
  public:
-  MEffectAction(float duration, std::function<void(MSprite&)> effect)
-      : MAction(duration), effect_(std::move(effect)) {}
+  explicit MWaitAction(float duration) : MAction(duration) {}
 
  private:
-  void Fire(MSprite& node, float) override { effect_(node); }
+  void Fire(MSprite&, float) override {}
+};
 
-  std::function<void(MSprite&)> effect_;
+template <bool kVisible>
+class MVisibilityAction final : public MAction {
+  void Fire(MSprite& node, float) override { node.set_visible(kVisible); }
+};
+
+using MHideAction = MVisibilityAction<false>;
+using MUnHideAction = MVisibilityAction<true>;
+
+class MRunAction final : public MAction {
+ public:
+  explicit MRunAction(std::function<void()> callback) : callback_(std::move(callback)) {}
+
+ private:
+  void Fire(MSprite&, float) override { callback_(); }
+
+  std::function<void()> callback_;
+};
+
+class MFlipSideAction final : public MAction {
+ public:
+  explicit MFlipSideAction(float duration) : MAction(duration) {}
+
+ private:
+  void Fire(MSprite&, float) override { Log("MFlipSideAction not implimented"); }
 };
 
 class MRotateAction final : public MAction {
@@ -58,26 +80,16 @@ class MSequenceAction final : public MAction {
   std::size_t index_ = 0;
 };
 
-MAction::Ptr Effect(float duration, std::function<void(MSprite&)> effect) {
-  return std::make_shared<MEffectAction>(duration, std::move(effect));
-}
-
 }  // namespace
 
-MAction::Ptr MAction::Wait(float duration) {
-  return Effect(duration, [](MSprite&) {});
-}
+MAction::Ptr MAction::Wait(float duration) { return std::make_shared<MWaitAction>(duration); }
 
-MAction::Ptr MAction::Hide() {
-  return Effect(0, [](MSprite& node) { node.set_visible(false); });
-}
+MAction::Ptr MAction::Hide() { return std::make_shared<MHideAction>(); }
 
-MAction::Ptr MAction::UnHide() {
-  return Effect(0, [](MSprite& node) { node.set_visible(true); });
-}
+MAction::Ptr MAction::UnHide() { return std::make_shared<MUnHideAction>(); }
 
 MAction::Ptr MAction::Run(std::function<void()> callback) {
-  return Effect(0, [callback = std::move(callback)](MSprite&) { callback(); });
+  return std::make_shared<MRunAction>(std::move(callback));
 }
 
 MAction::Ptr MAction::Rotate(double to_angle, float duration) {
@@ -89,7 +101,7 @@ MAction::Ptr MAction::Sequence(std::vector<Ptr> actions) {
 }
 
 MAction::Ptr MAction::FlipSide(int, float duration) {
-  return Effect(duration, [](MSprite&) { Log("MFlipSideAction not implimented"); });
+  return std::make_shared<MFlipSideAction>(duration);
 }
 
 bool MAction::Update(MSprite& node, float delta_time) {

@@ -46,7 +46,8 @@ class MAction {
   std::string name;
 
  protected:
-  explicit MAction(float duration) : duration_(std::abs(duration)) {}
+  /// Without a duration the action is applied exactly once.
+  explicit MAction(float duration = 0) : duration_(std::abs(duration)) {}
 
   virtual void Initialize(const MSprite&) {}
   /// Applies the action as of `alpha`, in which `delta_time` is already counted.

@@ -24,7 +24,7 @@ MapDiffXOR::MapDiffXOR(const Map& target) : centroid_(GridFor(target)) {
   if (centroid_) {
     current_imprint_ = target_imprint_ = centroid_->imprint(target.cards);
   } else {
-    target_path_ = target.XORPath();
+    original_path_ = target.XORPath();
   }
 }
 
@@ -34,8 +34,8 @@ bool MapDiffXOR::isMapChanged(const Map& board, float current_time) {
 }
 
 bool MapDiffXOR::isMapChangedGrid(const Map& board) {
-  if (judged_map_ && IsSameMap(board, *judged_map_)) return false;
-  judged_map_ = board;
+  if (rendered_map_ && IsSameMap(board, *rendered_map_)) return false;
+  rendered_map_ = board;
   current_imprint_ = CentroidMatrix::ImprintSum(target_imprint_, centroid_->imprint(board.cards));
   completed_ = CentroidMatrix::Odds(current_imprint_) == 0;
   return true;
@@ -43,9 +43,9 @@ bool MapDiffXOR::isMapChangedGrid(const Map& board) {
 
 bool MapDiffXOR::isMapChangedArea(const Map& board) {
   PathSet picture = board.XORPath();
-  if (picture == judged_path_) return false;
-  judged_path_ = std::move(picture);
-  last_area_ = Clipping::Area(Clipping::Xor(target_path_, judged_path_, Clipping::kFine));
+  if (IsSamePathSet(picture, rendered_path_)) return false;
+  rendered_path_ = std::move(picture);
+  last_area_ = Clipping::Area(Clipping::Xor(original_path_, rendered_path_, Clipping::kFine));
   completed_ = last_area_ < areaSensitivity;
   return true;
 }
@@ -55,7 +55,7 @@ bool MapDiffXOR::IsSameMap(const Map& a, const Map& b) {
 }
 
 bool MapDiffXOR::IsSameCard(const Card& a, const Card& b) {
-  return a.visible == b.visible && a.shape.path == b.shape.path;
+  return a.visible == b.visible && IsSamePathSet(a.shape.path, b.shape.path);
 }
 
 void MapDiffXOR::CalculateErrorDeviation() {

@@ -40,6 +40,7 @@ class MapDiffXOR {
   /// Whether the cards have the same outlines and visibility, in the same order.
   static bool IsSameMap(const Map& a, const Map& b);
   static bool IsSameCard(const Card& a, const Card& b);
+  static bool IsSamePathSet(const PathSet& a, const PathSet& b) { return a == b; }
 
   /// Logs the areas of the smallest lattice triangles, to hold against `areaSensitivity`.
   static void CalculateErrorDeviation();
@@ -54,10 +55,10 @@ class MapDiffXOR {
   std::optional<CentroidMatrix> centroid_;
   CentroidMatrix::Imprint target_imprint_;
   CentroidMatrix::Imprint current_imprint_;
-  std::optional<Map> judged_map_;
+  std::optional<Map> rendered_map_;
 
-  PathSet target_path_;
-  PathSet judged_path_;
+  PathSet original_path_;
+  PathSet rendered_path_;
   double last_area_ = 0;
 };
 

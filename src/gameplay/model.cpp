@@ -38,22 +38,26 @@ double NetTurns(const Card::Steps& steps) {
 Model::Model(Level level, LevelIdentifier level_id, PlayerContext& player)
     : scheme(ChooseScheme(level, level_id.chapter, player.sight())),
       player_(player),
+      level_(std::move(level)),
       level_id_(std::move(level_id)),
-      diff_detector_(level.map) {
-  LoadLevel(std::move(level));
+      diff_detector_(level_.map) {
+  LoadPrimes();
+  LoadSprites();
 }
 
-void Model::LoadLevel(Level level) {
+void Model::set_level(Level level) {
   level_ = std::move(level);
+  cached_preview_path_.reset();
+}
+
+void Model::LoadPrimes() {
   started_map_ = level_.GetRestoredMap();
-  preview_path_.reset();
-  LoadSprites();
-  if (!selectedCardNode()) set_selectedCardId(std::nullopt);
-  meshOutOfDate = true;
+  prime_cards_.clear();
+  for (const Card& card : level_.map.cards) prime_cards_.Set(card.id, card);
 }
 
 void Model::LoadSprites() {
-  card_sprites_.EraseIf([&](const auto& entry) { return !level_.map.FindCard(entry.first); });
+  card_sprites_.EraseIf([&](const auto& entry) { return !prime_cards_.contains(entry.first); });
   const auto transforms = level_.GetAffineTransformations();
   for (const Card& card : level_.map.CardsTransformedBy(level_.GetVisibilityTransformations())) {
     if (card_sprites_.contains(card.id)) continue;
@@ -128,6 +132,7 @@ void Model::Undo() {
   sprite->radians = 0;
   sprite->set_transform(AffineTransformFor(*card));
   sprite->set_visible(card->visible);
+  meshOutOfDate = true;
 
   set_selectedCardId(GetHistoryGuid());
   HistoryChanged();
@@ -140,13 +145,14 @@ void Model::HistoryChanged() {
 }
 
 std::optional<Identifier> Model::GetHistoryGuid() const {
-  if (history_.empty() || history_.back().transformation == Step::Visible(false))
+  if (history_.empty() || history_.back().transformation == Step::Visible(false)) {
     return std::nullopt;
+  }
   return history_.back().cardId;
 }
 
 std::optional<Card> Model::PrimeCard(Identifier id) const {
-  const Card* card = level_.map.FindCard(id);
+  const Card* card = prime_cards_.Find(id);
   return card ? std::optional(*card) : std::nullopt;
 }
 
@@ -186,18 +192,19 @@ Map Model::VisibleMap() const {
 }
 
 const PathSet& Model::GetPreviewPath() const {
-  if (!preview_path_) {
-    if (const auto address = level_id_.GetMapName()) preview_path_ = address->CentroidXor();
-    if (!preview_path_) preview_path_ = level_.map.XORPath();
+  if (!cached_preview_path_) {
+    if (const auto address = level_id_.GetMapName()) cached_preview_path_ = address->CentroidXor();
+    if (!cached_preview_path_) cached_preview_path_ = level_.map.XORPath();
   }
-  return *preview_path_;
+  return *cached_preview_path_;
 }
 
 std::vector<MSprite*> Model::VisibleCardSprites() {
   std::vector<MSprite*> visible;
   for (const Card& card : level_.map.cards) {
-    if (MSprite* sprite = FindSprite(card.id); sprite && sprite->visible())
+    if (MSprite* sprite = FindSprite(card.id); sprite && sprite->visible()) {
       visible.push_back(sprite);
+    }
   }
   return visible;
 }

@@ -48,8 +48,8 @@ class Model {
   /// The same for the selected card; nothing happens if there is none.
   std::optional<Card> PerformTransformation(Card::Transformation transformation);
 
-  /// Fades the card in or out and posts "historyChanged" and "cardChanged", unless it already is
-  /// so.
+  /// Fades the card in or out and posts "historyChanged" and "cardChanged". Nothing happens if it
+  /// is shown or hidden already.
   void setVisible(bool visible, Identifier card_id);
 
   /// Takes back the last move without animation, and selects the card of the move before it.
@@ -107,11 +107,16 @@ class Model {
  protected:
   PlayerContext& player() const { return player_; }
 
-  /// Keeps the history, and the sprites and the selection of the cards that remain.
-  void LoadLevel(Level level);
+  /// To be followed by the two below.
+  void set_level(Level level);
+
+  /// Takes the target cards and the start board from the level.
+  void LoadPrimes();
+
+  /// One sprite for each card. Those that are there already stay as they are.
+  void LoadSprites();
 
  private:
-  void LoadSprites();
   void Fade(MSprite& sprite, bool fade_in);
   void HistoryChanged();
   std::optional<Identifier> GetHistoryGuid() const;
@@ -119,14 +124,15 @@ class Model {
   std::shared_ptr<Model> ModelOf(const LevelIdentifier& id) const;
 
   PlayerContext& player_;
+  Level level_;
   LevelIdentifier level_id_;
   MapDiffXOR diff_detector_;
-  Level level_;
   Map started_map_;
   std::vector<TransformationInfo> history_;
   OrderedMap<Identifier, MSprite> card_sprites_;
+  OrderedMap<Identifier, Card> prime_cards_;
   std::optional<Identifier> selected_card_id_;
-  mutable std::optional<PathSet> preview_path_;
+  mutable std::optional<PathSet> cached_preview_path_;
 };
 
 }  // namespace quorin

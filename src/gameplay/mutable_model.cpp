@@ -7,8 +7,20 @@
 namespace quorin {
 
 void MutableModel::set_levelM(Level level) {
-  LoadLevel(std::move(level));
+  set_level(std::move(level));
+  reloadLevel();
+  meshOutOfDate = true;
   NotificationCenter::Default().Post(Notification::cardsChanged);
+}
+
+void MutableModel::reloadLevel() {
+  LoadPrimes();
+  cardsChanged();
+}
+
+void MutableModel::cardsChanged() {
+  LoadSprites();
+  if (!selectedCardNode()) set_selectedCardId(std::nullopt);
 }
 
 void MutableModel::addCard(Card card) {

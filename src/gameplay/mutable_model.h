@@ -22,6 +22,12 @@ class MutableModel final : public Model {
   /// An empty board of the same size.
   std::shared_ptr<MutableModel> restartedMutableCopy() const;
   std::shared_ptr<Model> restartedCopy() const override { return restartedMutableCopy(); }
+
+ private:
+  void reloadLevel();
+
+  /// Keeps the sprites and the selection of the cards that remain.
+  void cardsChanged();
 };
 
 }  // namespace quorin

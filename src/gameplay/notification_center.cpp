@@ -10,21 +10,23 @@ NotificationCenter& NotificationCenter::Default() {
 }
 
 Subscription NotificationCenter::AddObserver(std::string_view name, Callback callback) {
-  return ChannelFor(name).Connect(std::move(callback));
+  return ValidateNotification(name).Connect(std::move(callback));
 }
 
 void NotificationCenter::RemoveObserver(std::string_view name, const Subscription& observer) {
-  ChannelFor(name).Disconnect(observer);
+  ValidateNotification(name).Disconnect(observer);
 }
 
-void NotificationCenter::RemoveAllObservers(std::string_view name) { ChannelFor(name) = {}; }
+void NotificationCenter::RemoveAllObservers(std::string_view name) {
+  ValidateNotification(name) = {};
+}
 
 void NotificationCenter::Post(std::string_view name, std::any payload) {
   Post(Notification{name, std::move(payload)});
 }
 
 void NotificationCenter::Post(const Notification& notification) {
-  ChannelFor(notification.name).Emit(notification);
+  ValidateNotification(notification.name).Emit(notification);
 }
 
 }  // namespace quorin

@@ -52,21 +52,27 @@ class NotificationCenter {
 
   static NotificationCenter& Default();
 
+  /// Lets a run of the game begin with nobody observing.
+  static void Init() { Default().Clear(); }
+
   Subscription AddObserver(std::string_view name, Callback callback);
 
   void RemoveObserver(std::string_view name, const Subscription& observer);
   void RemoveAllObservers(std::string_view name);
-  void Clear() { channels_.clear(); }
+  void Clear() { events_.clear(); }
 
   void Post(std::string_view name, std::any payload = {});
   void Post(const Notification& notification);
 
  private:
-  using Channel = Signal<const Notification&>;
+  using NotificationEvent = Signal<const Notification&>;
 
-  Channel& ChannelFor(std::string_view name) { return channels_[std::string(name)]; }
+  /// The event of that name, made on first use.
+  NotificationEvent& ValidateNotification(std::string_view name) {
+    return events_[std::string(name)];
+  }
 
-  std::map<std::string, Channel> channels_;
+  std::map<std::string, NotificationEvent> events_;
 };
 
 }  // namespace quorin

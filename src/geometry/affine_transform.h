@@ -35,7 +35,9 @@ struct AffineTransform {
   Point2D Execute(Point2D point) const;
   Vec2 Execute(Vec2 point) const;
 
-  bool IsIdentity() const { return *this == Identity(); }
+  /// Exactly, component by component.
+  bool Same(const AffineTransform& other) const { return *this == other; }
+  bool IsIdentity() const { return Same(Identity()); }
   std::string ToString() const;
 
   bool operator==(const AffineTransform&) const = default;

@@ -64,12 +64,13 @@ Lattice Hexagon36Points(float d, Point2D center, double rotation) {
   return points;
 }
 
-/// Each builder has a cache of its own.
-template <Lattice Build(float, Point2D, double)>
-const Lattice& Truncated(float d, Point2D center, double rotation) {
-  static std::map<std::tuple<float, double, double, double>, Lattice> cache;
+/// By diameter, centre and rotation.
+using Cache = std::map<std::tuple<float, double, double, double>, Lattice>;
+
+const Lattice& Truncated(Cache& cache, Lattice build(float, Point2D, double), float d,
+                         Point2D center, double rotation) {
   Lattice& lattice = cache[{d, center.x, center.y, rotation}];
-  if (lattice.empty()) lattice = ToPrecision(Build(d, center, rotation), kLatticeDecimals);
+  if (lattice.empty()) lattice = ToPrecision(build(d, center, rotation), kLatticeDecimals);
   return lattice;
 }
 
@@ -83,11 +84,13 @@ PeakTriangleSide::PeakTriangleSide(double diameter)
       peakTriangleSide((d - squareSide) / 2) {}
 
 const Lattice& DeconstructedOctagramMatrix(float d, Point2D at_point, double rotation) {
-  return Truncated<OctagramPoints>(d, at_point, rotation);
+  static Cache octagramCached;
+  return Truncated(octagramCached, OctagramPoints, d, at_point, rotation);
 }
 
 const Lattice& hexagon36points(float d, Point2D at_point, double rotation) {
-  return Truncated<Hexagon36Points>(d, at_point, rotation);
+  static Cache hexagon36Cached;
+  return Truncated(hexagon36Cached, Hexagon36Points, d, at_point, rotation);
 }
 
 Lattice Hexagon18Points(float d, Point2D at_point, double rotation) {

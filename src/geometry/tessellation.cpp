@@ -67,7 +67,9 @@ TriangulatedShape2D::TriangulatedShape2D(const Contours& pointLists)
 TriangulatedShape2D::TriangulatedShape2D(const std::vector<Vec3>& pointList)
     : TriangulatedShape2D(Contours3D{pointList}) {}
 
-TriangulatedShape2D::TriangulatedShape2D(const Contours3D& pointLists) {
+TriangulatedShape2D::TriangulatedShape2D(const Contours3D& pointLists) { tesselate(pointLists); }
+
+void TriangulatedShape2D::tesselate(const Contours3D& contours) {
   const std::unique_ptr<GLUtesselator, decltype(&gluDeleteTess)> owner(gluNewTess(), gluDeleteTess);
   GLUtesselator* const tess = owner.get();
   if (!tess) return;
@@ -79,7 +81,7 @@ TriangulatedShape2D::TriangulatedShape2D(const Contours3D& pointLists) {
 
   Output output{vertices_, triangles_};
   gluTessBeginPolygon(tess, &output);
-  for (const std::vector<Vec3>& contour : pointLists) {
+  for (const std::vector<Vec3>& contour : contours) {
     if (contour.size() < 3 || !std::ranges::all_of(contour, IsFinite)) continue;
     gluTessBeginContour(tess);
     for (const Vec3 point : contour) {

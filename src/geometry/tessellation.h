@@ -23,6 +23,8 @@ class TriangulatedShape2D {
   int VertexCount() const { return static_cast<int>(vertices_.size()); }
 
  private:
+  void tesselate(const std::vector<std::vector<Vec3>>& contours);
+
   std::vector<int> triangles_;
   std::vector<Vec3> vertices_;
 };

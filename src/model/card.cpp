@@ -70,13 +70,19 @@ Card Card::TransformedBy(const Steps& steps) const {
 }
 
 void Card::ApplyTransformations(const Steps& steps) {
-  for (const Transformation& step : steps) {
-    if (const auto move = step.AffineTransformation(*this)) {
-      shape = shape.transformedBy(*move);
-    } else {
-      visible = step.Bool();
-    }
+  for (const Transformation& step : steps) ApplyTransformation(step);
+}
+
+void Card::ApplyTransformation(const Transformation& step) {
+  if (const auto move = step.AffineTransformation(*this)) {
+    ApplyAffineTransform(*move);
+  } else {
+    visible = step.Bool();
   }
+}
+
+void Card::ApplyAffineTransform(const AffineTransform& transform) {
+  shape = shape.transformedBy(transform);
 }
 
 CardFormExtension::FormBytes CardFormExtension::uint8(Card::Form form) {

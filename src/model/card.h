@@ -82,6 +82,10 @@ struct Card {
   int sides = 1;
   bool visible = false;
   Shape shape;
+
+ private:
+  void ApplyTransformation(const Transformation& step);
+  void ApplyAffineTransform(const AffineTransform& transform);
 };
 
 /// One entry of the play history.

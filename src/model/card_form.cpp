@@ -23,12 +23,16 @@ int Corners(Form form) {
   }
 }
 
+/// The circumradius of the regular polygon whose inscribed circle has radius `r`.
+float radiusOfOutsribed(float r, int corners) {
+  const float half_side = r * static_cast<float>(std::tan(std::numbers::pi / corners));
+  return std::sqrt(r * r + half_side * half_side);
+}
+
 }  // namespace
 
 float OutRadiusToInscribeCircle(Form form, float r) {
-  if (form == Form::circle) return r;
-  const float half_side = r * static_cast<float>(std::tan(std::numbers::pi / Corners(form)));
-  return std::sqrt(r * r + half_side * half_side);
+  return form == Form::circle ? r : radiusOfOutsribed(r, Corners(form));
 }
 
 PathSet Path(Form form, float diameter) {

@@ -1,20 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "base/color.h"
+#include "model/color_ex.h"
 
 namespace quorin {
-
-namespace ColorEx {
-
-/// The colour 0xRRGGBB; higher bits are ignored.
-constexpr Color Hex(std::uint32_t rgb, float alpha = 1) {
-  const auto channel = [rgb](int shift) { return (rgb >> shift & 0xFF) / 255.0f; };
-  return {channel(16), channel(8), channel(0), alpha};
-}
-
-}  // namespace ColorEx
 
 /// The four colours in which a screen is drawn.
 struct ColorScheme {

@@ -63,7 +63,7 @@ class Figure {
 
 const Figure& Tetragon();
 const Figure& Hexagon36();
-/// Has no grid of its own: its `triangles` are empty.
+/// Has no grid of its own: its `trianglePoints` are never laid out, so its `triangles` are empty.
 const Figure& Hexagon18();
 const Figure& Octogram();
 

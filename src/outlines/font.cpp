@@ -42,6 +42,7 @@ Font Font::F() {
 Font Font::OfSize(float size) {
   Font font = Default();
   font.ScaleTo(size);
+  if (svg) svg = font;
   return font;
 }
 
@@ -58,8 +59,9 @@ PathSet Font::Text(std::string_view text) const {
   for (const Glyph* glyph : line) {
     const float advance = glyph->size.x;
     const auto place = AffineTransform::Translate(x + advance / 2, 0);
-    for (const Path2D& contour : glyph->path)
+    for (const Path2D& contour : glyph->path) {
       outline.push_back(Pathes::TransformedBy(contour, place));
+    }
     x += advance;
   }
   return outline;

@@ -30,7 +30,7 @@ struct Font {
   static const Font& Default();
   /// The built-in digits.
   static Font F();
-  /// A copy of the default font at another size.
+  /// The default font at another size. The packaged digits keep that size from then on.
   static Font OfSize(float size);
 
   /// One line, centred on the origin. Characters without a glyph take no room.

@@ -64,11 +64,13 @@ PathSet LockArc(double d, Point2D center) {
   const Point2D top{center.x, center.y + 0.55 * d};
   const double inner = 0.14 * d, outer = 0.26 * d, foot = top.y - 0.2 * d;
   Path2D shackle{{top.x + inner, foot}, {top.x + outer, foot}};
-  for (int angle = 0; angle <= 180; angle += kStep)
+  for (int angle = 0; angle <= 180; angle += kStep) {
     shackle.push_back(AtCircleDeg(top, angle, outer));
+  }
   shackle.insert(shackle.end(), {{top.x - outer, foot}, {top.x - inner, foot}});
-  for (int angle = 180; angle >= 0; angle -= kStep)
+  for (int angle = 180; angle >= 0; angle -= kStep) {
     shackle.push_back(AtCircleDeg(top, angle, inner));
+  }
   return {shackle};
 }
 

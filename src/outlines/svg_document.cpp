@@ -53,9 +53,9 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string_view text, Vec2 defaul
   return document;
 }
 
-PathSet SvgDocument::Outline(const Element& path) const {
+PathSet SvgDocument::Outline(std::string_view data) const {
   const AffineTransform centered{.d = -1, .tx = -size.x / 2, .ty = size.y / 2};
-  return Pathes::TransformedBy(SvgFont::ParseSvgPathData(path.Attribute("d")), centered);
+  return Pathes::TransformedBy(SvgFont::ParseSvgPathData(data), centered);
 }
 
 }  // namespace quorin

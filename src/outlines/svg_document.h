@@ -25,8 +25,8 @@ struct SvgDocument {
   /// without a root element; throws `std::runtime_error` for one that is malformed or has no size.
   static std::optional<SvgDocument> Parse(std::string_view text, Vec2 default_size);
 
-  /// What `path` draws, around the centre of the document, y up.
-  PathSet Outline(const Element& path) const;
+  /// What the path data draws, around the centre of the document, y up.
+  PathSet Outline(std::string_view data) const;
 
   Vec2 size{0};
   /// In document order.

@@ -14,7 +14,8 @@ std::optional<GlyphHelper::Font> LoadSvg(std::string_view rawSvgText) {
   for (const auto& path : document->paths) {
     const std::string& id = path.Attribute("id");
     if (id.empty()) throw std::runtime_error("SVG glyph has an empty id");
-    glyphs.push_back({id.front(), {document->size.x, document->size.y}, document->Outline(path)});
+    glyphs.push_back(
+        {id.front(), {document->size.x, document->size.y}, document->Outline(path.Attribute("d"))});
   }
   return GlyphHelper::Font(document->size.y, glyphs);
 }

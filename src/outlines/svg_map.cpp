@@ -13,8 +13,9 @@ std::optional<CardSheet> LoadSvg(std::string_view rawSvgText) {
 
   Map map{std::max(document->size.x, document->size.y)};
   for (const auto& path : document->paths) {
+    const std::string& data = path.Attribute("d");
     if (const auto width = SvgFont::ParseNumber(path.Attribute("stroke-width"))) {
-      map.cards.emplace_back(Shape(Shape::kUnstyled, kClear, document->Outline(path), *width));
+      map.cards.emplace_back(Shape(Shape::kUnstyled, kClear, document->Outline(data), *width));
     }
   }
   if (map.cards.empty()) return std::nullopt;

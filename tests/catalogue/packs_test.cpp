@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -12,6 +11,7 @@
 #include "catalogue/generated_levels.h"
 #include "geometry/clipping.h"
 #include "geometry/euclid.h"
+#include "support/geometry_matchers.h"
 
 namespace quorin {
 namespace {
@@ -118,13 +118,6 @@ TEST(Packs, KeepLevelsAndImprintsByTheNumberAskedFor) {
   EXPECT_EQ(&OctagramPack().Imprints(5)->counts, &OctagramPack().Imprints(5)->counts);
 }
 
-bool Covers(const PathSet& outline, Point2D point) {
-  const auto encloses = [&](const Path2D& contour) {
-    return Clipping::Contains(contour, point, Clipping::kFine);
-  };
-  return std::ranges::count_if(outline, encloses) % 2 == 1;
-}
-
 TEST(Packs, EverySilhouetteFromAGridIsThePictureOfItsTarget) {
   // Scattered over the board, clear of the grids' lines and independent of their centres.
   const auto probes = ListExtensions::Map(
@@ -148,8 +141,9 @@ TEST(Packs, EverySilhouetteFromAGridIsThePictureOfItsTarget) {
 TEST(Combos, CountUpTheTurnsAndChooseInOrder) {
   const auto text = [](const StepsByIndex& combo) {
     std::string written;
-    for (const auto& [element, steps] : combo)
+    for (const auto& [element, steps] : combo) {
       written += fmt::format("{}r{};", element, steps.at(1).value);
+    }
     return written;
   };
   EXPECT_THAT(ListExtensions::Map(Combos({7, 3, 5}, 2, 2), text),

@@ -18,9 +18,17 @@ TEST_F(ShapeDrawing, AFillHasItsHolesAndFollowsANewOutline) {
   PolygonGM& polygon = ShapeExtension::AddPolygones(scene().root(), kRing, kWhite, 0);
   EXPECT_EQ(Coverage(polygon.mesh(), {1.5f, 0.1f}), 1);
   EXPECT_EQ(Coverage(polygon.mesh(), {0.3f, 0.1f}), 0);
+  EXPECT_EQ(polygon.mesh().vertices.size(), polygon.mesh().indices.size());
 
   polygon.SetOutline({});
   EXPECT_TRUE(polygon.mesh().indices.empty());
+}
+
+TEST_F(ShapeDrawing, ReadyTrianglesAreTheFirstThreePointsOfEachContour) {
+  const Mesh& mesh = ShapeExtension::AddPolygonTriangles(scene().root(), kRing, kWhite, 0).mesh();
+  EXPECT_THAT(mesh.indices, testing::ElementsAre(0, 1, 2, 3, 4, 5));
+  EXPECT_EQ(Coverage(mesh, {0.5f, -0.5f}), 2);
+  EXPECT_EQ(Coverage(mesh, {-0.5f, 0.5f}), 0);
 }
 
 TEST_F(ShapeDrawing, AMapPutsItsFirstCardOnTopAndSkipsWhatIsClear) {

@@ -26,6 +26,8 @@ TEST(Lattice, OctagramPointsAreExact) {
   EXPECT_EQ(points[13], Exactly(-77'4999, 77'5000));
   EXPECT_EQ(points[32], Exactly(45'3984, 0));
   EXPECT_EQ(points[33], Exactly(45'3984, 18'8046));
+  EXPECT_NEAR(Euclid::Length(points[3]), 118.6318, 1e-4);
+  EXPECT_NEAR(Euclid::Length(points[33]), 49.1389, 1e-4);
 }
 
 TEST(Lattice, HexagonPointsAreExact) {

@@ -25,7 +25,7 @@ TEST(Font, CentresTheLineAndSkipsUnknownCharacters) {
   EXPECT_EQ(ten[1][0].x, font.Text("0")[0][0].x + kAdvance / 2);
 }
 
-TEST(Font, ScalingACopyLeavesTheDefaultAlone) {
+TEST(Font, ScalingLeavesTheBuiltInDigitsAlone) {
   const Font doubled = Font::OfSize(20);
   EXPECT_EQ(doubled.glyphs.at('1').size, (Point2D{2 * kAdvance, 0}));
   EXPECT_EQ(Font::Default().size, 10);
@@ -36,6 +36,8 @@ TEST(Font, ThePackagedFontBecomesTheDefault) {
   Font::svg = Font(5, std::vector<Glyph>{{'3', {1, 1}, {{{1, 2}}}}});
   EXPECT_EQ(Font::Default().Text("3"), (PathSet{{{1, 2}}}));
   EXPECT_EQ(Font::Default().randomGlyph().value().name, '3');
+  Font::OfSize(10);
+  EXPECT_EQ(Font::Default().Text("3"), (PathSet{{{2, 4}}}));
   Font::svg.reset();
 }
 

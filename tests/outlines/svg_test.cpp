@@ -103,7 +103,9 @@ TEST(SvgMap, MakesACardOfEachPathWithAPlainStrokeWidth) {
   EXPECT_EQ(logo->map.cards[0].shape, Shape({1, 0, 0, 1}, kClear, {{{-20, 5}}}, 1.5f));
 
   EXPECT_FALSE(SvgMap::LoadSvg(Document(size, with_unit)));
-  EXPECT_THROW(SvgMap::LoadSvg(Document(size, "<path d=''/>")), std::runtime_error);
+  for (const char* faulty : {"<path d=''/>", "<path stroke-width='2px'/>"}) {
+    EXPECT_THROW(SvgMap::LoadSvg(Document(size, faulty)), std::runtime_error) << faulty;
+  }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <ostream>
 
+#include "geometry/clipping.h"
 #include "geometry/euclid.h"
 #include "geometry/path.h"
 
@@ -23,6 +25,14 @@ MATCHER_P(IsOutline, expected, "") {
   return std::ranges::equal(arg, expected, [&](const Path2D& a, const Path2D& b) {
     return std::ranges::equal(a, b, same_point);
   });
+}
+
+/// Whether `point` is painted when `outline` is filled.
+inline bool Covers(const PathSet& outline, Point2D point) {
+  const auto encloses = [&](const Path2D& contour) {
+    return Clipping::Contains(contour, point, Clipping::kFine);
+  };
+  return std::ranges::count_if(outline, encloses) % 2 == 1;
 }
 
 /// A counter-clockwise rectangle from its lower left corner.

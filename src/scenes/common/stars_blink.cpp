@@ -49,7 +49,7 @@ StarsBlink::StarsBlink(Node& node, std::optional<Color> initColor) : Component(n
     const float faza = TimeStart + RandomSeconds(TimeVar);
     stars_.push_back(&node.AddChild("Star_" + std::to_string(i)).Add<Star>(pos, position, faza));
   }
-  SetColor(initColor.value_or(MenuScheme().outlineColor).WithAlpha(kAlpha));
+  SetColor(ColorEx::WithAlpha(initColor.value_or(MenuScheme().outlineColor), kAlpha));
   Layout();
 }
 
