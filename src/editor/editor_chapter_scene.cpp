@@ -72,7 +72,12 @@ void EditorChapterScene::BrowseImages() {
 }
 
 void EditorChapterScene::LoadCardImage(const std::optional<std::filesystem::path>& path) {
-  std::optional<Level> level = path ? ReadCard(*path) : std::nullopt;
+  const std::optional<std::string> text = path ? ReadCard(*path) : std::nullopt;
+  text ? LoadBase64(*text) : FailToReadCard();
+}
+
+void EditorChapterScene::LoadBase64(std::string_view text) {
+  std::optional<Level> level = LevelOfCardText(text);
   if (!level) return FailToReadCard();
   Scenes::LoadGame(NewModel(*std::move(level), EditorLevelId()));
   SharedStartups::SubmitAchievementPlayCard();

@@ -40,6 +40,7 @@ class EditorChapterScene : public Component {
   void BrowseImages();
   /// No path is a pick that was cancelled.
   void LoadCardImage(const std::optional<std::filesystem::path>& path);
+  void LoadBase64(std::string_view text);
   void FailToReadCard();
 
   Parts parts_;

@@ -12,8 +12,7 @@
 
 namespace quorin {
 
-std::optional<Image> EncodeQrCode(const std::string& text, int side, Color32 dark,
-                                  Color32 light) try {
+std::optional<Image> EncodeQR(const std::string& text, int side, Color32 dark, Color32 light) try {
   constexpr int kLevelH = 8;
   const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
                                       .setEncoding(ZXing::CharacterSet::UTF8)
@@ -32,7 +31,7 @@ std::optional<Image> EncodeQrCode(const std::string& text, int side, Color32 dar
   return std::nullopt;
 }
 
-std::optional<std::string> DecodeQrCode(const Image& image) try {
+std::optional<std::string> qrText(const Image& image) try {
   if (image.pixels.empty()) return std::nullopt;
 
   // ZXing tries every three finder patterns as a code's corners, so a picture tiled with them would

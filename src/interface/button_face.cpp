@@ -147,8 +147,8 @@ void ButtonFace::Draw(ShapeName shape) const {
     case back: return Carved(face, BackArrow(0.82f * d));
     case tutorial: return Carved(face, Tutorial(0.82f * d));
     case trash: return Carved(face, TrashPath(0.62f * d));
-    case debugfx: return Carved(face, Percent(SfxSounds::Instance()->effects_volume(), d));
-    case debugmusic: return Carved(face, Percent(SfxSounds::Instance()->music_volume(), d));
+    case debugfx: return Carved(face, Percent(Sfx::sfxSounds()->effects_volume(), d));
+    case debugmusic: return Carved(face, Percent(Sfx::sfxSounds()->music_volume(), d));
     case shareSolid: return CarvedFine(face, exportPath, 0.66f);
     case playCardSolid:
       return CarvedFine(

@@ -27,7 +27,7 @@ void WorkSwitch(ShapeName shape) {
   if (shape == sound) Sfx::set_EffectsEnabled(!Sfx::EffectsEnabled());
   if (shape == music || shape == sound) Sfx::Play(SFX::buttonTap);
 
-  SfxSounds& sounds = *SfxSounds::Instance();
+  SfxSounds& sounds = *Sfx::sfxSounds();
   if (shape == debugfx) sounds.set_effects_volume(NextVolume(sounds.effects_volume()));
   if (shape == debugmusic) sounds.set_music_volume(NextVolume(sounds.music_volume()));
 }

@@ -9,7 +9,7 @@
 namespace quorin {
 namespace {
 
-constexpr char kSnapKey[] = "animation";
+constexpr char keyIndexAnimation[] = "animation";
 constexpr float kSnapTime = 0.9f;
 /// Pages a second. A faster release turns the page however short the drag was.
 constexpr double kFlickSpeed = 0.3;
@@ -65,10 +65,11 @@ void EndlessScrollNode::SetCurrentIndex(int index, bool animated) {
   if (!animated) return set_currentIndex(index);
   skaction_.RemoveAllActions();
   current_index_ = index;
-  const auto snap = [this, index, distance = index - scroll_position_](float alpha) {
-    set_scrollPosition(index - distance * (1 - alpha));
+  const auto snap = [this, index, start = std::optional<float>()](float alpha) mutable {
+    if (!start) start = scroll_position_;
+    set_scrollPosition(index - (index - *start) * (1 - alpha));
   };
-  skaction_.Run(SKAction::Animate(kSnapTime, snap), kSnapKey);
+  skaction_.Run(SKAction::Animate(kSnapTime, snap), keyIndexAnimation);
 }
 
 float EndlessScrollNode::boundedScrollPosition() const {
@@ -141,7 +142,7 @@ void EndlessScrollNode::BeginPanChanged() {
   const float across = std::abs(gesture_.translation().x);
   const float along = std::abs(gesture_.translation().y);
   if (across > along && pages_.size() >= 2) {
-    skaction_.RemoveAction(kSnapKey);
+    skaction_.RemoveAction(keyIndexAnimation);
     gesture_.TurnHorizontal(scroll_position_);
   } else if (along > across && CurrentMovablePage()) {
     dragged_page_ = CurrentMovablePage();

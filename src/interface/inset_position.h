@@ -8,10 +8,12 @@ namespace quorin {
 /// Pins its node to a place of the visible area, taking its parent to be at the centre of it.
 class InsetPosition : public Component {
  public:
+  using Platform = Devices;
+
   explicit InsetPosition(Node& node, Vec2 anchor = {-0.5f, 0.5f}, Vec2 space = {1, -1})
       : Component(node), anchor(anchor), space(space) {}
 
-  Devices platform = Devices::all;
+  Platform platform = Platform::all;
   /// In fractions of the visible size, from its centre.
   Vec2 anchor;
   /// From there on, in sizes of the node.

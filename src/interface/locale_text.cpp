@@ -1,6 +1,7 @@
 #include "interface/locale_text.h"
 
 #include "engine/engine.h"
+#include "services/localize.h"
 
 namespace quorin {
 
@@ -28,7 +29,7 @@ void LocaleFontChanger::OnLateFrame() {
 }
 
 void TextFlipper::OnLateFrame() {
-  text_.right_to_left = IsRightToLeft(engine().string_tables().selected());
+  text_.right_to_left = IsRightToLeft(Localize::Instance()->code());
 }
 
 }  // namespace quorin

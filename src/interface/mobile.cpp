@@ -9,7 +9,7 @@ void ButtonMobile::OnFirstFrame() {
 }
 
 void DisableOnMobile::OnFirstFrame() {
-  if (AppliesHere(platform_)) node().set_active(false);
+  if (AppliesHere(platform)) node().set_active(false);
 }
 
 }  // namespace quorin

@@ -29,13 +29,13 @@ class ButtonMobile : public Component {
 /// Hides its node in the layout for fingers.
 class DisableOnMobile : public Component {
  public:
-  explicit DisableOnMobile(Node& node, Devices platform = Devices::mobiles)
-      : Component(node), platform_(platform) {}
+  using Platform = Devices;
+  using Component::Component;
+
+  Platform platform = Platform::mobiles;
 
  private:
   void OnFirstFrame() override;
-
-  Devices platform_;
 };
 
 }  // namespace quorin

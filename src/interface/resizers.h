@@ -36,9 +36,10 @@ class ScreenResizer : public Component {
 /// Anchors its node across the given box, with the height that `ratio` gives to that width.
 class AnchorResizer : public Component {
  public:
+  using Platform = Devices;
   using Component::Component;
 
-  Devices platform = Devices::all;
+  Platform platform = Platform::all;
   Vec2 anchorMin{0, 0};
   Vec2 anchorMax{1, 1};
   Vec2 ratio{16, 9};

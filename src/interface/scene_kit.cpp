@@ -19,7 +19,8 @@ constexpr float kRowPitch = 1.2f;
 
 constexpr float kLabelGap = 0.25f;
 constexpr float kLabelHeight = 1.1f;
-constexpr Anchors kParkedToast{{0.22f, 1.055f}, {0.78f, 1.145f}};
+constexpr Vec2 kToastSize{10, 0.9f};
+constexpr Vec2 kToastParkingPlace{0.5f, 1.1f};
 
 /// The overlay lies above the texts of the screen that it covers.
 constexpr int kBackdropOrder = Text::kSortingOrder + 1;
@@ -141,7 +142,10 @@ EndlessScrollNode& AddScreenPager(Node& parent, std::string name) {
 }
 
 TextNotificationNode& AddToast(Node& canvas, const std::string& key) {
-  return AddLocalizedText(canvas, key, kParkedToast).node().Add<TextNotificationNode>();
+  // Anchored to a point, so that it keeps its size whatever the shape of the window.
+  Node& toast = AddLocalizedText(canvas, key, {kToastParkingPlace, kToastParkingPlace}).node();
+  toast.set_size(kToastSize);
+  return toast.Add<TextNotificationNode>();
 }
 
 AskNode& AddAskNode(Scene& scene, const std::string& title_key, const std::string& message_key) {

@@ -108,11 +108,12 @@ SpringTimingParameters::SpringTimingParameters(Spring spring, Vec2 displacement,
 }
 
 float SpringTimingParameters::duration() const {
-  return std::visit([](const auto& timing) { return timing.duration(); }, impl_);
+  return std::visit([](const ITimingParameters auto& timing) { return timing.duration(); }, impl_);
 }
 
 Vec2 SpringTimingParameters::ValueAtTime(float t) const {
-  return std::visit([t](const auto& timing) { return timing.ValueAtTime(t); }, impl_);
+  return std::visit([t](const ITimingParameters auto& timing) { return timing.ValueAtTime(t); },
+                    impl_);
 }
 
 }  // namespace quorin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <variant>
 
@@ -48,6 +49,13 @@ struct Spring {
   float damping() const;
   float beta() const { return damping() / (2 * mass); }
   float dampedNaturalFrequency() const;
+};
+
+/// A motion that dies away: how long it lasts, and how far from rest it is at any time.
+template <class T>
+concept ITimingParameters = requires(const T motion, float t) {
+  { motion.duration() } -> std::same_as<float>;
+  { motion.ValueAtTime(t) } -> std::same_as<Vec2>;
 };
 
 /// A spring at the moment it is let go.

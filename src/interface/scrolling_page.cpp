@@ -86,6 +86,8 @@ bool ScrollingPage::SetWindow(Vec2 size, float top) {
   if (size == view_port_size_ && top == view_port_.position.y) return false;
   view_port_size_ = size;
   view_port_.position.y = top;
+  // A glide or bounce under way is heading for a place of the old range.
+  StopDeceleration();
   const Vec2 inside = ClampsExtensions::Clamped(scrollPosition(), contentOffsetBounds());
   if (inside != scrollPosition()) set_scrollPosition(inside);
   return true;

@@ -41,7 +41,7 @@ class ScrollingPage : public PresentationNodeBase, public IMovablePresentationNo
   Node& drawContainer() const { return draw_container_; }
 
   /// Gives the window its size and the height of its top edge on the page; true if that changed
-  /// anything. The list is then scrolled back into its new range.
+  /// anything. The list then stops, within its new range.
   bool SetWindow(Vec2 size, float top);
 
  private:

@@ -9,10 +9,19 @@
 
 #include "interface/scroll_geometry.h"
 
-// Table coordinates run to the right and down from the top of the content. The cell type `T` is a
-// `ListCell`, or anything with the same bookkeeping.
+// Table coordinates run to the right and down from the top of the content.
 
 namespace quorin {
+
+/// What a table needs of its cells. `ListCell` has it.
+template <class T>
+concept ICellable = requires(T cell, int index, std::string identifier, Vec2 position) {
+  cell.index = index;
+  cell.reuseIdentifier = identifier;
+  cell.set_position(position);
+  cell.PrepareForReuse();
+  cell.RemoveFromParent();
+};
 
 template <class T>
 class Table;
@@ -77,6 +86,10 @@ class Table {
 
   /// As of the last reload.
   Vec2 contentSize() const { return content_size_; }
+  void set_contentSize(Vec2 size) {
+    content_size_ = size;
+    Layout();
+  }
   Vec2 getContentSize() const {
     return TableDataSource ? TableDataSource->ContentSize(*this) : Vec2(1, 1);
   }
@@ -107,8 +120,7 @@ class Table {
         all_cell_bounds_.push_back({TableDataSource->BoundsForItemAt(*this, i), i});
       }
     }
-    content_size_ = getContentSize();
-    Layout();
+    set_contentSize(getContentSize());
   }
   void PerformReloadData() { ReloadData(); }
 
@@ -121,6 +133,7 @@ class Table {
   };
 
   void Refresh(ScrollRect rect) {
+    static_assert(ICellable<T>);
     UpdateOutsideCells(rect);
     if (!TableDataSource) return;
     for (CellBounds<T>& bounds : all_cell_bounds_) {

@@ -45,7 +45,7 @@ void TextNotificationNode::ShowOnce(float up, float down) {
 }
 
 void TextNotificationNode::OnLateFrame() {
-  if (drawn_scheme_ && (screen_.Changed() || scheme != drawn_scheme_)) DrawBox();
+  if (drawn_scheme_ && scheme != drawn_scheme_) DrawBox();
 }
 
 void TextNotificationNode::DrawBox() {

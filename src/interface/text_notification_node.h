@@ -1,7 +1,8 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/text.h"
-#include "interface/node_helpers.h"
 #include "interface/sk_action.h"
 #include "model/color_scheme.h"
 
@@ -30,7 +31,6 @@ class TextNotificationNode : public Component {
   Text& text_;
   SKActionBehaviour& runner_;
   Node& shape_;
-  VisibleSizeWatcher screen_;
   /// None until it is first shown.
   std::optional<ColorScheme> drawn_scheme_;
 };

@@ -5,7 +5,7 @@
 
 namespace quorin::Haptic {
 
-void Feedback(HapticIntensity) { Engine::Current().platform().device.HapticTick(); }
+void SetVibratorAndroid(HapticIntensity) { Engine::Current().platform().device.HapticTick(); }
 
 void Feedback(Card::Transformation transformation) {
   if (transformation.type != Card::TransformationType::rotate) Feedback(HapticIntensity::Light);

@@ -37,6 +37,13 @@ Strings LoadData(SaveFile& file) {
   throw std::runtime_error(name + " does not exist!");
 }
 
+bool SaveData(const Strings& data, SaveFile& file) {
+  const std::error_code error =
+      file.Write(Json(data).dump(-1, ' ', false, Json::error_handler_t::replace));
+  if (error) Log("Unable to save data due to: {}: {}", file.path().string(), error.message());
+  return !error;
+}
+
 }  // namespace
 
 Strings JsonFileDataprovider::Load(const std::filesystem::path& path) {
@@ -49,10 +56,7 @@ Strings JsonFileDataprovider::Load(const std::filesystem::path& path) {
 }
 
 bool JsonFileDataprovider::Save(const Strings& data, const std::filesystem::path& path) {
-  const std::error_code error =
-      FileAt(path).Write(Json(data).dump(-1, ' ', false, Json::error_handler_t::replace));
-  if (error) Log("Unable to save data due to: {}: {}", path.string(), error.message());
-  return !error;
+  return SaveData(data, FileAt(path));
 }
 
 SaveFile& JsonFileDataprovider::FileAt(const std::filesystem::path& path) {

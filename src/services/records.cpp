@@ -88,10 +88,13 @@ void Records::Reset() {
 }
 
 void Records::Save() {
-  const auto keys =
-      ListExtensions::Map(map_names_, [](const MapName& level) { return level.AsKey(); });
-  save_failed_ = !provider_.Save(keys, DataFile(kMapNamesFileName));
+  save_failed_ = !SaveMapNames();
   if (!save_failed_) commits_ = 0;
+}
+
+bool Records::SaveMapNames() {
+  const auto key = [](const MapName& level) { return level.AsKey(); };
+  return provider_.Save(ListExtensions::Map(map_names_, key), DataFile(kMapNamesFileName));
 }
 
 void Records::SaveUncomited() {

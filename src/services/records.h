@@ -71,6 +71,7 @@ class Records final : public SingletonComponent<Records> {
 
   void SolveAll(const Chapter& chapter);
   void SettleTutorial();
+  bool SaveMapNames();
 
   OrderedSet<MapName> map_names_;
   OrderedSet<Chapter> chapters_;

@@ -22,18 +22,23 @@ fs::path FreeBadName(const fs::path& path) {
 }
 
 std::error_code SetAsideAndReplace(const fs::path& path, std::string_view content) {
-  // Moved, not copied: that needs neither room on the disk nor a file that can be read.
+  // A second name needs neither room on the disk nor a file that can be read, and the file stays in
+  // its place should we be killed now. What cannot have two names is moved.
   const fs::path aside = FreeBadName(path);
   std::error_code error;
-  fs::rename(path, aside, error);
+  fs::create_hard_link(path, aside, error);
+  const bool linked = !error;
+  if (!linked) fs::rename(path, aside, error);
   if (error) return error;
 
   error = ReplaceFile(path, content);
-  if (error) {
-    std::error_code stays_aside;
-    fs::rename(aside, path, stays_aside);
-  } else {
+  std::error_code stays_aside;
+  if (!error) {
     Log("SaveFile: the earlier {} is kept as {}", path.filename().string(), aside.string());
+  } else if (linked) {
+    fs::remove(aside, stays_aside);
+  } else {
+    fs::rename(aside, path, stays_aside);
   }
   return error;
 }

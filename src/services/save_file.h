@@ -9,8 +9,8 @@ namespace quorin {
 
 /// A file of the player's that is never overwritten unseen. A write replaces only content that this
 /// object has understood or written itself. Anything else (a damaged file, one that could not be
-/// read, one that a second copy of the game has written since) is first moved to `<name>.bad`, or
-/// to `<name>.bad.1` and so on if that is taken.
+/// read, one that a second copy of the game has written since) is kept as `<name>.bad`, or
+/// as `<name>.bad.1` and so on if that is taken.
 class SaveFile {
  public:
   explicit SaveFile(std::filesystem::path path) : path_(std::move(path)) {}

@@ -11,9 +11,11 @@ constexpr std::string_view MusicEnabledKey = "MusicEnabled";
 
 }  // namespace
 
+SfxSounds* sfxSounds() { return SfxSounds::Instance(); }
+
 void Play(SFX sound) {
   if (!EffectsEnabled()) return;
-  if (SfxSounds* const sounds = SfxSounds::Instance()) sounds->Play(sound);
+  if (SfxSounds* const sounds = sfxSounds()) sounds->Play(sound);
 }
 
 bool EffectsEnabled() { return GetBool(EffectsEnabledKey, true); }
@@ -28,7 +30,7 @@ void set_MusicEnabled(bool enabled) {
 }
 
 void UpdateBackgroundMusic() {
-  if (SfxSounds* const sounds = SfxSounds::Instance()) sounds->MusicEnabled(MusicEnabled());
+  if (SfxSounds* const sounds = sfxSounds()) sounds->MusicEnabled(MusicEnabled());
 }
 
 bool GetBool(std::string_view key, bool fallback) {

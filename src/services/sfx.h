@@ -4,6 +4,8 @@
 
 namespace quorin {
 
+class SfxSounds;
+
 enum class SFX {
   buttonTap,
   start,
@@ -22,6 +24,9 @@ enum class SFX {
 
 /// Sound effects and music, and the player's switch for each.
 namespace Sfx {
+
+/// The clips and the music, loaded on first use. Null only while the engine is being torn down.
+SfxSounds* sfxSounds();
 
 /// Silent while the effects are switched off. Effects overlap.
 void Play(SFX sound);

@@ -45,7 +45,8 @@ const Sight& After(const Sight& sight) {
 }  // namespace
 
 SharedStartups& SharedStartups::AddTo(Scene& scene) {
-  return scene.Add("SharedStartups").Add<SharedStartups>();
+  constexpr int kFrameRate = 60;
+  return scene.Add("SharedStartups").Add<SharedStartups>(kFrameRate);
 }
 
 SharedStartups* SharedStartups::OnScene() {

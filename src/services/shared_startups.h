@@ -13,14 +13,12 @@ namespace quorin {
 /// game's door to the game service and to the world outside.
 class SharedStartups final : public Component {
  public:
-  static constexpr int kFrameRate = 60;
-
   /// The first call of a scene's builder, so that all it builds finds the services ready.
   static SharedStartups& AddTo(Scene& scene);
   /// The running scene's, if it has one.
   static SharedStartups* OnScene();
 
-  explicit SharedStartups(Node& node, int targetFrameRate = kFrameRate);
+  explicit SharedStartups(Node& node, int targetFrameRate = 30);
 
   /// What the back key does: pauses or leaves a level, quits from the tutorial and the tree, and
   /// returns to the tree from anywhere else.
@@ -46,7 +44,9 @@ class SharedStartups final : public Component {
   static void ShowAchievementsUI() { ShowGameUI(GameCenterUI::achievements); }
   static void ShowLeaderboardUI() { ShowGameUI(GameCenterUI::leaderboards); }
 
-  static void SubmitScore(std::int64_t score);
+  static void SubmitScore(std::int64_t score) { GooglePlaySubmitScore(score); }
+  /// A negative `score` is not reported.
+  static void GooglePlaySubmitScore(std::int64_t score);
   /// A `value` outside 0 to 1 is not reported.
   static void SetAchievement(Achievement achievement, float value);
   /// Only the six main chapters have an achievement.

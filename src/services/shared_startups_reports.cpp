@@ -58,7 +58,7 @@ void SharedStartups::ShowGameUI(GameCenterUI screen) {
   if (GameService* const service = GameService::Instance()) service->screen_requested.Emit(screen);
 }
 
-void SharedStartups::SubmitScore(std::int64_t score) {
+void SharedStartups::GooglePlaySubmitScore(std::int64_t score) {
   GameService* const service = SignedInService();
   if (service && score >= 0) service->ReportScore(Config::Packaged().leaderboardId, score);
 }

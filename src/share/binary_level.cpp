@@ -7,7 +7,9 @@
 namespace quorin::BinaryLevel {
 
 Bytes encode(const Map& started_map, const StepsById& transformations, const ColorScheme& scheme) {
-  return BinaryLevelWriter(started_map, transformations, scheme).build();
+  BinaryLevelWriter writer(started_map, transformations, scheme);
+  writer.build();
+  return writer.dataAsArray();
 }
 
 std::string encode64(const Map& started_map, const StepsById& transformations,

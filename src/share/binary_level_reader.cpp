@@ -5,9 +5,6 @@
 namespace quorin {
 namespace {
 
-using BitConverterEndian::readInt16;
-using BitConverterEndian::readUInt16;
-
 /// The work for an outline grows steeply with the points that cross in it. The largest puzzle that
 /// the editor can make has 168.
 constexpr std::size_t kMaxPoints = 256;
@@ -16,6 +13,26 @@ template <class... Args>
 std::nullopt_t Refuse(fmt::format_string<Args...> reason, Args&&... args) {
   Log("BinaryLevelReader: {}", fmt::format(reason, std::forward<Args>(args)...));
   return std::nullopt;
+}
+
+// Each of these three gives none for a number that does not lie wholly within `bytes`.
+
+std::optional<std::uint8_t> read(ByteView bytes, std::size_t index) {
+  return index < bytes.size() ? std::optional(bytes[index]) : std::nullopt;
+}
+
+std::optional<std::uint16_t> read16(ByteView bytes, std::size_t index) {
+  return BitConverterEndian::readUInt16(bytes, index, std::endian::big);
+}
+
+std::optional<std::int16_t> read16s(ByteView bytes, std::size_t index) {
+  return BitConverterEndian::readInt16(bytes, index, std::endian::big);
+}
+
+PointList readShapePoints(ByteView bytes) {
+  PointList points;
+  for (const int byte : bytes) points.push_back(byte - 1);
+  return points;
 }
 
 }  // namespace
@@ -48,14 +65,15 @@ BinaryLevelReader::BinaryLevelReader(ByteView data) {
       case RecordType::cards: readCards(record); break;
       case RecordType::transformations: readTransformations(record); break;
       case RecordType::scheme: readScheme(record); break;
+      default: readUnknownTLV(record);
     }
     data = record.rest.subspan(record.Payload().size());
   }
 }
 
 void BinaryLevelReader::readMapInfo(const Record& record) {
-  if (const auto size = readUInt16(record.Payload(), 0, std::endian::big)) diameter_ = *size;
-  if (const auto size = readUInt16(record.Payload(), 2, std::endian::big)) filing_ = *size;
+  if (const auto size = read16(record.Payload(), 0)) diameter_ = *size;
+  if (const auto size = read16(record.Payload(), 2)) filing_ = *size;
 }
 
 void BinaryLevelReader::readForms(const Record& record) {
@@ -72,9 +90,9 @@ void BinaryLevelReader::readShape(const Record& record) {
   if (record.length >= record.rest.size()) return;
   // An empty record still takes its index, as a piece of no figure.
   MapRecipe::Element& shape = shapes_.emplace_back();
-  if (record.length == 0) return;
-  shape.code = FigureCodeBody::rawValue(record.rest[0]);
-  for (const int point : record.Payload().subspan(1)) shape.points.push_back(point - 1);
+  if (const auto code = read(record.Payload(), 0)) {
+    shape = {FigureCodeBody::rawValue(*code), readShapePoints(record.Payload().subspan(1))};
+  }
 }
 
 void BinaryLevelReader::readCards(const Record& record) {
@@ -84,7 +102,7 @@ void BinaryLevelReader::readCards(const Record& record) {
 void BinaryLevelReader::readTransformations(const Record& record) {
   using Step = Card::Transformation;
   for (const ByteView entry : record.Entries(4)) {
-    const int turn = *readInt16(entry, 2, std::endian::big);
+    const int turn = *read16s(entry, 2);
     transformations_.Set(entry[0], {Step::Visible(entry[1] != 0), Step::Rotate(turn)});
   }
 }
@@ -102,6 +120,14 @@ std::optional<Level> BinaryLevelReader::build() const {
   if (transformations_.empty()) return Refuse("Zero transformations");
   if (diameter_ < 1 || filing_ < 1) return Refuse("Invalid diameter, {}, {}", diameter_, filing_);
 
+  std::optional<std::vector<Card>> started_cards = getStartedCards();
+  if (!started_cards) return std::nullopt;
+  Level level = Level::withCards(*std::move(started_cards), transformations_, diameter_);
+  level.embededScheme = Scheme();
+  return level;
+}
+
+std::optional<std::vector<Card>> BinaryLevelReader::getStartedCards() const {
   std::vector<Card> started_cards;
   std::size_t points = 0;
   for (const CardEntry entry : cards_) {
@@ -112,10 +138,7 @@ std::optional<Level> BinaryLevelReader::build() const {
     started_cards.push_back(std::move(*card));
   }
   if (started_cards.empty()) return Refuse("Fail to generate cards");
-
-  Level level = Level::withCards(std::move(started_cards), transformations_, diameter_);
-  level.embededScheme = Scheme();
-  return level;
+  return started_cards;
 }
 
 std::optional<Card> BinaryLevelReader::StartedCard(CardEntry entry) const {

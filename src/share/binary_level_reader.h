@@ -31,7 +31,12 @@ class BinaryLevelReader {
   void readCards(const Record& record);
   void readTransformations(const Record& record);
   void readScheme(const Record& record);
+  /// A later version of the game may write more kinds of record. They are skipped.
+  void readUnknownTLV(const Record&) {}
 
+  /// The cards as the level starts, less those that cannot be built. None, with a log line, if that
+  /// leaves nothing or too much.
+  std::optional<std::vector<Card>> getStartedCards() const;
   std::optional<Card> StartedCard(CardEntry entry) const;
   std::optional<ColorScheme> Scheme() const;
 

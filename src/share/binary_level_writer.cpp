@@ -3,51 +3,56 @@
 #include <algorithm>
 
 #include "imaging/image.h"
-#include "model/figure.h"
 
 namespace quorin {
 namespace {
 
 void Append(Bytes& bytes, ByteView more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
 
-/// The position of `item` among `distinct`, which gains it if it is new.
-template <class T>
-std::uint8_t Intern(std::vector<T>& distinct, const T& item) {
-  const auto position = std::ranges::find(distinct, item) - distinct.begin();
-  if (position == std::ssize(distinct)) distinct.push_back(item);
-  return static_cast<std::uint8_t>(position);
-}
-
 }  // namespace
 
-Bytes FigureCodeBody::packedShapeMatrixPoints(std::uint16_t reference) {
-  constexpr std::size_t kFirstPoint = 2;
-  const std::vector<int> items = shapeMatrixPoints(reference);
-  Bytes bytes(items.begin(), items.end());
+Bytes FigureCodeBody::packedShapeMatrixPoints(std::uint16_t reference, ElementTable table) {
+  const FigureCode code = rawValue(reference >> 8);
+  if (code == FigureCode::none) return {};
+  const PointList points = table(code, reference & 0xFF);
+  Bytes bytes{static_cast<std::uint8_t>(1 + points.size()), static_cast<std::uint8_t>(code)};
   // The centre is point -1, which makes it byte 0.
-  for (std::size_t i = kFirstPoint; i < bytes.size(); ++i) ++bytes[i];
+  for (const int point : points) bytes.push_back(static_cast<std::uint8_t>(point + 1));
   return bytes;
 }
 
-Bytes BinaryLevelWriter::build(Packer pack) {
-  data_.clear();
-  writeCards(pack);
-  writeTransformations();
-  writeScheme();
-  return data_;
+template <class T>
+void BinaryLevelWriter::Distinct<T>::Add(const T& value) {
+  const auto index = std::ranges::find(values, value) - values.begin();
+  if (index == std::ssize(values)) values.push_back(value);
+  indexes.push_back(static_cast<std::uint8_t>(index));
 }
 
-void BinaryLevelWriter::writeCards(Packer pack) {
-  std::vector<CardFormRecord> unique_forms;
-  std::vector<std::uint16_t> unique_shapes;
-  Bytes entries;
-  for (const Card& card : cards_) {
-    entries.push_back(Intern(unique_forms, {card.form, card.sides}));
-    entries.push_back(Intern(unique_shapes, card.shape.reference));
-  }
-  writeForms(unique_forms);
-  writeShapes(unique_shapes, pack);
-  WriteRecord(RecordType::cards, entries);
+auto BinaryLevelWriter::uniqueForms() const -> Distinct<CardFormRecord> {
+  Distinct<CardFormRecord> forms;
+  for (const Card& card : cards_) forms.Add({card.form, card.sides});
+  return forms;
+}
+
+auto BinaryLevelWriter::uniqueShapes() const -> Distinct<std::uint16_t> {
+  Distinct<std::uint16_t> references;
+  for (const Card& card : cards_) references.Add(card.shape.reference);
+  return references;
+}
+
+void BinaryLevelWriter::build() {
+  data_.clear();
+  writeCards();
+  writeTransformations();
+  writeScheme();
+}
+
+void BinaryLevelWriter::writeCards() {
+  const auto forms = uniqueForms();
+  const auto shapes = uniqueShapes();
+  writeForms(forms.values);
+  writeShapes(shapes.values);
+  writeCards(forms.indexes, shapes.indexes);
 }
 
 void BinaryLevelWriter::writeForms(const std::vector<CardFormRecord>& forms) {
@@ -56,11 +61,19 @@ void BinaryLevelWriter::writeForms(const std::vector<CardFormRecord>& forms) {
   WriteRecord(RecordType::forms, entries);
 }
 
-void BinaryLevelWriter::writeShapes(const std::vector<std::uint16_t>& references, Packer pack) {
+void BinaryLevelWriter::writeShapes(const std::vector<std::uint16_t>& references) {
   for (const std::uint16_t reference : references) {
-    const Bytes packed = pack(reference);
+    const Bytes packed = FigureCodeBody::packedShapeMatrixPoints(reference, table_);
     WriteRecord(RecordType::shape, packed.empty() ? ByteView() : ByteView(packed).subspan(1));
   }
+}
+
+void BinaryLevelWriter::writeCards(ByteView form_indexes, ByteView shape_indexes) {
+  Bytes entries;
+  for (std::size_t i = 0; i < cards_.size(); ++i) {
+    Append(entries, std::array{form_indexes[i], shape_indexes[i]});
+  }
+  WriteRecord(RecordType::cards, entries);
 }
 
 void BinaryLevelWriter::writeTransformations() {

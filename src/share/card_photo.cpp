@@ -71,18 +71,18 @@ std::optional<std::string> ReadCardText(const Image& photo) {
   const Image crop = Scaled(GetPixelsInRect(photo, *square), 1);
   if (crop.pixels.empty()) return std::nullopt;
 
-  if (auto text = DecodeQrCode(crop)) return text;
+  if (auto text = qrText(crop)) return text;
   const Image gray = toGrayscale(crop);
-  if (auto text = DecodeQrCode(gray)) return text;
-  if (auto text = DecodeQrCode(inverted(gray))) return text;
-  if (auto text = DecodeQrCode(toBlackAndWhiteByMostColors(crop))) return text;
+  if (auto text = qrText(gray)) return text;
+  if (auto text = qrText(inverted(gray))) return text;
+  if (auto text = qrText(toBlackAndWhiteByMostColors(crop))) return text;
 
   // On a card that a messenger has shrunk, a module is two or three pixels and the code's thin
   // quiet zone has melted away. Enlarging brings back the edges, and the zone we can paint again.
   // Not from `gray`: JPEG keeps brightness sharp, but smears the plain mean of the channels.
   const Image large = Scaled(crop, 3);
-  if (auto text = DecodeQrCode(WithQuietZone(large))) return text;
-  return DecodeQrCode(WithQuietZone(inverted(large)));
+  if (auto text = qrText(WithQuietZone(large))) return text;
+  return qrText(WithQuietZone(inverted(large)));
 }
 
 std::optional<Level> LevelOfCardText(std::string_view text) {
@@ -96,10 +96,9 @@ std::optional<Level> LevelOfCardText(std::string_view text) {
   return level;
 }
 
-std::optional<Level> ReadCard(const std::filesystem::path& path) {
+std::optional<std::string> ReadCard(const std::filesystem::path& path) {
   const std::optional<Image> photo = LoadFromFilepath(path);
-  const std::optional<std::string> text = photo ? ReadCardText(*photo) : std::nullopt;
-  return text ? LevelOfCardText(*text) : std::nullopt;
+  return photo ? ReadCardText(*photo) : std::nullopt;
 }
 
 }  // namespace quorin

@@ -11,9 +11,8 @@
 
 namespace quorin {
 
-/// The puzzle on the card in a picture file, which may come from anyone. The steps below make it
-/// up.
-std::optional<Level> ReadCard(const std::filesystem::path& path);
+/// The text on the card in a picture file, which may come from anyone.
+std::optional<std::string> ReadCard(const std::filesystem::path& path);
 
 namespace ImageLoadExtension {
 

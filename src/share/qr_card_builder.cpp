@@ -26,8 +26,14 @@ CardLayout Layout(CardSize size) {
   return CardLayout(width * size.pt, std::ceil(width * (size.ratio.y / size.ratio.x)) * size.pt);
 }
 
-CardFormExtension::RimWidths Rim(Card::Form form, const CardLayout& layout) {
+CardFormExtension::RimWidths lines(Card::Form form, const CardLayout& layout) {
   return CardFormExtension::TwoLines(form, 0.3f * layout.board, 0.001f);
+}
+
+/// Of the picture inside the rim.
+float renderCardDiameter(Card::Form form, const CardLayout& layout) {
+  const auto [outer, gap, inner] = lines(form, layout);
+  return layout.board - 2 * (outer + gap + inner + gap / 2);
 }
 
 PathSet Star(float diameter) { return CardFormExtension::Path(Card::Form::octagram, diameter); }
@@ -89,10 +95,12 @@ void Stroke(DrawList& list, const Contours& contours, float width, Color color, 
 
 QRCardBuilder::QRCardBuilder(CardSize size, const Map& map_to_render, const Map& started_map,
                              const ColorScheme& scheme, std::string level_string)
-    : layout_(Layout(size)),
-      scheme_(scheme),
-      level_string_(std::move(level_string)),
-      result_map_{std::max(layout_.width, layout_.height)} {
+    : layout_(Layout(size)), scheme_(scheme), level_string_(std::move(level_string)) {
+  buildMap(map_to_render, started_map);
+}
+
+void QRCardBuilder::buildMap(const Map& map_to_render, const Map& started_map) {
+  result_map_ = {std::max(layout_.width, layout_.height)};
   addIcon();
   addName();
   addRenderToMap(map_to_render);
@@ -124,20 +132,19 @@ void QRCardBuilder::addName() {
   for (Card& card : logo->map.TransformedBy(place).cards) {
     card.shape.strokeColor = scheme_.outlineColor;
     card.shape.lineWidth *= scale;
-    open_cards_.insert(card.id);
+    closeds_.insert(card.id);
     result_map_.cards.push_back(std::move(card));
   }
 }
 
 void QRCardBuilder::addRenderToMap(const Map& map_to_render) {
-  const auto [outer, gap, inner] = Rim(map_to_render.form(), layout_);
-  const float inside_rim = layout_.board - 2 * (outer + gap + inner + gap / 2);
+  const float inside_rim = renderCardDiameter(map_to_render.form(), layout_);
   AppendFilled(TransformedBy(map_to_render.XORPath(),
                              AffineTransform::Scale(inside_rim / map_to_render.diameter)));
 }
 
 void QRCardBuilder::addBorderMap(Card::Form form) {
-  const auto [outer, gap, inner] = Rim(form, layout_);
+  const auto [outer, gap, inner] = lines(form, layout_);
   Append(CardFormExtension::buttonMap(form, layout_.board, outer, gap, inner, scheme_));
 }
 
@@ -171,7 +178,7 @@ void QRCardBuilder::DrawMap(DrawList& list) const {
     const Contours contours = Pathes::ToVector2(shape.path);
     if (!shape.fillColor.IsClear()) Fill(list, contours, shape.fillColor);
     if (shape.lineWidth > 0 && !shape.strokeColor.IsClear()) {
-      Stroke(list, contours, shape.lineWidth, shape.strokeColor, !open_cards_.contains(card->id));
+      Stroke(list, contours, shape.lineWidth, shape.strokeColor, !closeds_.contains(card->id));
     }
   }
 }
@@ -182,8 +189,8 @@ Image QRCardBuilder::RenderWithQR(Renderer& renderer) const {
 
   const PixelRect square = layout_.CodeSquare();
   const std::optional<Image> code =
-      EncodeQrCode(level_string_, square.width, /*dark=*/ToColor32(scheme_.backgroundColor),
-                   /*light=*/ToColor32(scheme_.outlineColor));
+      EncodeQR(level_string_, square.width, /*dark=*/ToColor32(scheme_.backgroundColor),
+               /*light=*/ToColor32(scheme_.outlineColor));
   if (!code) return {};
   for (int y = 0; y < code->height; ++y) {
     std::copy_n(&code->at(0, y), code->width, &card.at(square.x, square.y + y));

@@ -37,6 +37,7 @@ class QRCardBuilder {
   Image RenderWithQR(Renderer& renderer) const;
 
  private:
+  void buildMap(const Map& map_to_render, const Map& started_map);
   void addIcon();
   void addName();
   void addRenderToMap(const Map& map_to_render);
@@ -52,7 +53,7 @@ class QRCardBuilder {
   ColorScheme scheme_;
   std::string level_string_;
   Map result_map_;
-  std::unordered_set<Identifier> open_cards_;  ///< Their strokes do not close.
+  std::unordered_set<Identifier> closeds_;  ///< The cards whose strokes stay open.
 };
 
 }  // namespace quorin

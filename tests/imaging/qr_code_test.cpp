@@ -13,13 +13,13 @@ constexpr Color32 kPaper{250, 240, 200, 255};
 
 TEST(QrCode, ReadsBackWhatItWrote) {
   for (const std::string& text : {std::string("Grüße, 世界"), std::string(300, 'q')}) {
-    EXPECT_EQ(DecodeQrCode(EncodeQrCode(text, 418, kInk, kPaper).value()), text);
+    EXPECT_EQ(qrText(EncodeQR(text, 418, kInk, kPaper).value()), text);
   }
 }
 
 // Ten bytes need 25 modules at level H, and 21 at every other level.
 TEST(QrCode, CentresWholeModulesAtLevelH) {
-  const Image code = EncodeQrCode("abcdefghij", 110, kInk, kPaper).value();
+  const Image code = EncodeQR("abcdefghij", 110, kInk, kPaper).value();
   EXPECT_EQ(code.at(4, 4), kPaper);
   EXPECT_EQ(code.at(5, 5), kInk);
   EXPECT_EQ(code.at(8, 8), kInk);
@@ -30,12 +30,12 @@ TEST(QrCode, CentresWholeModulesAtLevelH) {
 
 TEST(QrCode, GivesNothingWhereThereIsNoCode) {
   const LogCapture log;
-  EXPECT_FALSE(EncodeQrCode("", 418, kInk, kPaper));
-  EXPECT_FALSE(EncodeQrCode(std::string(2000, 'q'), 418, kInk, kPaper));
-  EXPECT_FALSE(EncodeQrCode("q", 20, kInk, kPaper));
+  EXPECT_FALSE(EncodeQR("", 418, kInk, kPaper));
+  EXPECT_FALSE(EncodeQR(std::string(2000, 'q'), 418, kInk, kPaper));
+  EXPECT_FALSE(EncodeQR("q", 20, kInk, kPaper));
   EXPECT_EQ(log.lines().size(), 3u);
 
-  for (const int side : {0, 1, 100}) EXPECT_FALSE(DecodeQrCode(Image(side, side, kPaper)));
+  for (const int side : {0, 1, 100}) EXPECT_FALSE(qrText(Image(side, side, kPaper)));
 }
 
 // Searching this picture would take minutes and gigabytes.
@@ -48,7 +48,7 @@ TEST(QrCode, GivesUpOnAPictureTiledWithFinderPatterns) {
     }
   }
   ASSERT_EQ(Bitmap(image).CountFinderPatterns(), 64 * 64);
-  EXPECT_FALSE(DecodeQrCode(image));
+  EXPECT_FALSE(qrText(image));
 }
 
 }  // namespace

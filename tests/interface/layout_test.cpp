@@ -5,6 +5,7 @@
 #include "interface/locale_text.h"
 #include "interface/resizers.h"
 #include "interface/scene_kit.h"
+#include "services/localize.h"
 #include "support/engine_test.h"
 
 namespace quorin {
@@ -62,15 +63,13 @@ TEST_F(LayoutTest, TextsTakeTheLanguagesFontAndDirectionAlsoWhenShownOrMadeLater
   const std::filesystem::path folder = home / "locales";
   std::filesystem::create_directory(folder);
   for (const auto& language : languages) std::ofstream(folder / (language.code + ".json")) << "{}";
-  StringTables& tables = engine().string_tables() = StringTables(folder);
-  scene().camera().StartRoutine(tables.Initialization());
-  driver().Wait(0.1f);
+  engine().string_tables() = StringTables(folder);
 
   Text& hidden = AddLocalizedText(*canvas, "Ok", Anchors{});
   for (const auto& [code, font, right_to_left] : languages) {
     hidden.node().set_active(false);
-    tables.Select(code);
-    driver().Frame();
+    Localize::Instance()->ChangeLocale(code);
+    driver().Wait(0.1f);
     hidden.node().set_active(true);
     const Text& made_later = AddLocalizedText(*canvas, "Cancel", Anchors{});
     driver().Frame();
@@ -97,6 +96,27 @@ TEST_F(LayoutTest, TheToastsBoxStaysOnItsTextThroughASlideAndAResize) {
   EXPECT_NEAR(At(toast.node()).y, 100, 0.01);
   driver().Wait(1.8f);
   EXPECT_NEAR(At(toast.node()).y, -50, 0.01);
+}
+
+TEST_F(LayoutTest, TheToastKeepsItsSizeInAnyWindow) {
+  const Node& toast = AddToast(*canvas, "CardSaved").node();
+  const Vec2 usual = toast.size();
+  for (const PixelSize size : {PixelSize{500, 1000}, {2000, 500}}) {
+    driver().Resize(size);
+    EXPECT_EQ(toast.size(), usual);
+    EXPECT_GT(toast.world_position().y - usual.y / 2, scene().camera().orthographic_size());
+  }
+}
+
+TEST_F(LayoutTest, TheLayoutForFingersSizesAndHidesButtons) {
+  ButtonShaper& button = AddPinnedButton(scene().root(), "Button", ShapeName::dot, Edge::kRight);
+  button.node().Add<ButtonMobile>().diameterOnMobiles = 2;
+  button.node().Add<DisableOnMobile>().platform = DisableOnMobile::Platform::standalone;
+  const Node& hidden = scene().Add("Hidden").Add<DisableOnMobile>().node();
+  driver().Frame();
+  EXPECT_FLOAT_EQ(At(button.node()).x, 1280 - 0.8f * 2 * 72);
+  EXPECT_TRUE(button.node().active());
+  EXPECT_FALSE(hidden.active());
 }
 
 TEST_F(LayoutTest, AHintStandsAboveItsTipInAnyWindow) {

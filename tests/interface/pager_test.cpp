@@ -2,6 +2,7 @@
 
 #include "interface/list_cell.h"
 #include "interface/scene_kit.h"
+#include "interface/scroll_physics.h"
 #include "interface/scrolling_page.h"
 #include "interface/table.h"
 #include "support/engine_test.h"
@@ -29,6 +30,8 @@ class ColumnPage : public ScrollingPage, ITableSource<ListCell> {
     std::ranges::sort(indexes);
     return indexes;
   }
+
+  using ScrollingPage::SetWindow;
 
   Table<ListCell> table{{10, 6}, this};
   std::vector<int> tapped;
@@ -146,6 +149,23 @@ TEST_F(PagerTest, AGlideIntoTheEndOvershootsAndComesToRestThere) {
   EXPECT_GT(Scrolled(), ColumnPage::kRange + 0.3f);
   driver().Wait(1.5f);
   EXPECT_EQ(Scrolled(), ColumnPage::kRange);
+}
+
+TEST_F(PagerTest, AGlideThatAimsAtTheVeryEndStopsJustShortOfIt) {
+  const float reach = Deceleration{{0, 0}, {0, 8}, 0.998f, 0.02f}.destination().y;
+  page->set_scrollPosition({0, reach});
+  page->CompleteGesture({0, -8});
+  driver().Wait(4);
+  EXPECT_NEAR(Scrolled(), 0.02f, 1e-3);
+}
+
+TEST_F(PagerTest, AWindowThatGrowsInMidGlideKeepsTheListInItsRange) {
+  page->set_scrollPosition({0, 28});
+  page->CompleteGesture({0, 10});
+  driver().Wait(0.1f);
+  page->SetWindow({10, 20}, 10);
+  driver().Wait(4);
+  EXPECT_EQ(Scrolled(), 20);
 }
 
 TEST_F(PagerTest, HiddenInMidDragItSettlesAndTakesTheNextDrag) {

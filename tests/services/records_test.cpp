@@ -171,13 +171,16 @@ TEST_F(RecordsTest, AnUnwritableFolderIsTriedAgainOnQuitting) {
 }
 
 TEST_F(RecordsTest, AKillInMidSaveLeavesTheEarlierFile) {
-  StartWith(kTutorialDone);
   const auto save_and_die = [] {
     const WriteLimit limit(WriteLimit::kKills);
     SolveAndSave(MapName::tetragon(1));
   };
-  EXPECT_EXIT(save_and_die(), testing::KilledBySignal(SIGKILL), "");
-  EXPECT_EQ(Contents(file), kTutorialDone);
+  const char* const partly_damaged = R"(["tutorial:1","tutorial:2","tutorial:3",4])";
+  for (const char* const earlier : {kTutorialDone, partly_damaged}) {
+    StartWith(earlier);
+    EXPECT_EXIT(save_and_die(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Contents(file), earlier);
+  }
 
   Restart();
   SolveAndSave(MapName::tetragon(1));

@@ -125,7 +125,7 @@ class CardRoundTrip : public CardImage, public testing::WithParamInterface<Trip>
   void ExpectPuzzleIn(const std::filesystem::path& file) {
     SCOPED_TRACE(file.filename());
     const LogCapture log;
-    const Level level = ReadCard(file).value();
+    const Level level = LevelOfCardText(ReadCard(file).value()).value();
     const Map target = puzzle.Target();
     const Map start = level.GetRestoredMap();
     ASSERT_EQ(level.map.cards.size(), target.cards.size());

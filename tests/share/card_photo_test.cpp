@@ -10,6 +10,7 @@
 #include "share/pixel_filters.h"
 #include "share/texture_export.h"
 #include "support/temporary_directory.h"
+#include "support/write_limit.h"
 
 namespace quorin {
 namespace {
@@ -103,6 +104,11 @@ TEST(TextureExport, ReportsAFailureAndKeepsTheOldFile) {
   ASSERT_TRUE(WriteToFile(Row({1}), folder / "card", Png));
   EXPECT_FALSE(WriteToFile(Row({2}), folder / "card" / "inside", Png));
   EXPECT_FALSE(WriteToFile(Image(), folder / "card", Png));
+  const bool written_to_a_full_disk = [&] {
+    const WriteLimit limit(WriteLimit::kFails);
+    return WriteToFile(Row({2}), folder / "card", Png);
+  }();
+  EXPECT_FALSE(written_to_a_full_disk);
   EXPECT_EQ(LoadFromFilepath(folder / "card"), Row({1}));
 }
 

@@ -62,9 +62,10 @@ TEST(LevelCode, WritesTheKnownCode) {
   EXPECT_EQ(BinaryLevel::encode(map, moves, scheme),
             Hex(kForms + "02 05 28 00 16 19 1E " + kCards + kMoves + kScheme));
 
-  // The known code's piece is in no figure's table.
-  const auto triangle = [](std::uint16_t) { return Bytes{4, 40, 0 + 1, 5 + 1, 9 + 1}; };
-  const Bytes code = BinaryLevelWriter(map, moves, scheme).build(triangle);
+  // No element of the square is a triangle, so the known code takes a table of its own.
+  BinaryLevelWriter writer(map, moves, scheme, [](FigureCode, int) { return PointList{0, 5, 9}; });
+  writer.build();
+  const Bytes code = writer.dataAsArray();
   EXPECT_EQ(code, Hex(kPuzzle + kScheme));
   EXPECT_EQ(Base64Helper::Encode(code), kText);
 }
