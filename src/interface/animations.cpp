@@ -59,8 +59,8 @@ Routine TurnOver(Node& node, std::function<void()> show_other_face) {
 
 Routine Slide(float from, float to, std::function<void(float)> apply) {
   constexpr float kDuration = 0.3f;
-  const float step = Engine::Current().delta_time() / kDuration;
   for (float value = from;;) {
+    const float step = Engine::Current().delta_time() / kDuration;
     value = std::clamp(to, value - step, value + step);
     apply(value);
     if (value == to) break;

@@ -108,5 +108,13 @@ TEST_F(ActionTest, TurnsAndSlidesEndWhereTheyShould) {
   EXPECT_EQ(slid.back(), 0);
 }
 
+TEST_F(ActionTest, ASlideThatBeginsInAShortFrameTakesNoLonger) {
+  float slid = 0;
+  engine().RunFrame(0.001f);
+  runner->StartRoutine(Slide(0, 1, [&](float value) { slid = value; }));
+  driver().Wait(0.35f);
+  EXPECT_EQ(slid, 1);
+}
+
 }  // namespace
 }  // namespace quorin
