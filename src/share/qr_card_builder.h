@@ -38,6 +38,8 @@ class QRCardBuilder {
 
  private:
   void buildMap(const Map& map_to_render, const Map& started_map);
+  /// Adds no card: the ground is the colour that the picture is cleared to.
+  void addBackground() {}
   void addIcon();
   void addName();
   void addRenderToMap(const Map& map_to_render);
