@@ -93,12 +93,21 @@ void EditorChapterScene::ExportRandomLevel(TextNotificationNode& toast) const {
   const Level level = AnyOf(chapter.mapNames()).level();
   const Puzzle puzzle{level.GetRestoredMap(), level.restoreTransformationForQR(), chapter.scheme()};
   if (const auto card = puzzle.RenderCard()) {
-    SaveCardToGallery(*card, Puzzle::kFileName, toast, scheme_, kToastHeight);
+    SaveCardToAlbum(*card, Puzzle::kFileName, toast, [&toast, scheme = scheme_](bool success) {
+      if (success) ShowSavedToast(toast, scheme, kToastHeight);
+    });
   }
 }
 
 void EditorChapterScene::showDebug(std::shared_ptr<const Image> image) {
   node().Require<Sprite>().image = std::move(image);
+}
+
+void EditorChapterScene::showDebug(std::vector<Color32> pixels, int width, int height) {
+  auto image = std::make_shared<Image>(width, height);
+  pixels.resize(image->pixels.size());
+  image->pixels = std::move(pixels);
+  showDebug(std::move(image));
 }
 
 Routine EditorChapterScene::WaitAndHide(Text& text, float duration) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/sprite.h"
 #include "interface/scene_kit.h"
@@ -30,6 +31,7 @@ class EditorChapterScene : public Component {
   /// Saves the card of a random built-in level to the gallery.
   void ExportRandomLevel(TextNotificationNode& toast) const;
   void showDebug(std::shared_ptr<const Image> image);
+  void showDebug(std::vector<Color32> pixels, int width, int height);
   /// Lets `text` stand for half of `duration`, and fades it out in the other half.
   static Routine WaitAndHide(Text& text, float duration);
 

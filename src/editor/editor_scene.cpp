@@ -1,7 +1,6 @@
 #include "editor/editor_scene.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/log.h"
 #include "editor/puzzle.h"
@@ -44,7 +43,7 @@ void EditorScene::OnFirstFrame() {
   parts_.mapNode.LoadModel(model_);
   parts_.minicards.Load(model_);
   parts_.pauseNode.Load(*model_);
-  parts_.palette.LoadLevels(UnlockedCards(), [this](const Card& card) { AddCard(card); });
+  setupScroll();
   // After the tray's own, so that it has its new size by the time it is placed.
   RegisterObservers();
   updateSight();
@@ -52,8 +51,8 @@ void EditorScene::OnFirstFrame() {
   StartRoutine(StartUp());
 }
 
-void EditorScene::OnFrame(float) {
-  if (screen_.Changed()) Layout();
+void EditorScene::setupScroll() {
+  parts_.palette.LoadLevels(UnlockedCards(), [this](const Card& card) { AddCard(card); });
 }
 
 Routine EditorScene::StartUp() {
@@ -67,9 +66,13 @@ void EditorScene::RegisterObservers() {
     Keep(NotificationCenter::Default().AddObserver(
         name, [this, handler](const Notification&) { (this->*handler)(); }));
   };
-  observe(Notification::sight, &EditorScene::updateSight);
+  observe(Notification::sight, &EditorScene::SightChanged);
   observe(Notification::cardsChanged, &EditorScene::CardsChanged);
-  observe(Notification::historyChanged, &EditorScene::updateShareButtonState);
+  observe(Notification::historyChanged, &EditorScene::HistoryChanged);
+}
+
+void EditorScene::AutoResize() {
+  if (screen_.Changed()) Layout();
 }
 
 void EditorScene::Layout() {
@@ -96,23 +99,29 @@ void EditorScene::SetMode(Mode mode) {
   const bool palette = mode == Mode::kPalette;
   const bool paused = mode == Mode::kPaused;
 
-  for (ButtonShaper* button : {&parts_.pauseButton, &parts_.shareButton}) {
-    button->node().set_active(mode == Mode::kComposing);
-  }
-  for (ButtonShaper* button : {&parts_.schemeButton, &parts_.addButton, &parts_.removeButton}) {
-    button->node().set_active(!palette);
+  for (ButtonShaper* button : noneScrollButtons()) {
+    const bool in_top_row = button == &parts_.pauseButton || button == &parts_.shareButton;
+    button->node().set_active(in_top_row ? mode == Mode::kComposing : !palette);
   }
   parts_.scrollNode.node().set_active(palette);
   parts_.pauseNode.node().set_active(paused);
 
   engine().scene().raycaster().set_enabled(mode != Mode::kStarting);
+  parts_.mapNode.set_isUserInteractionEnabled(!palette);
   parts_.mapNode.set_touchable(!palette && !paused);
   parts_.minicards.set_touchable(!paused);
 }
 
+std::array<ButtonShaper*, 5> EditorScene::noneScrollButtons() const {
+  return {&parts_.pauseButton, &parts_.shareButton, &parts_.schemeButton, &parts_.removeButton,
+          &parts_.addButton};
+}
+
+void EditorScene::TapFx() { Sfx::ButtonTap(); }
+
 void EditorScene::addTap() {
   SetRemoveMode(false);
-  SetMode(Mode::kPalette);
+  showScrollNode();
 }
 
 void EditorScene::PauseTap() { SetMode(Mode::kPaused); }
@@ -120,8 +129,9 @@ void EditorScene::PauseTap() { SetMode(Mode::kPaused); }
 void EditorScene::ResumeTap() { SetMode(Mode::kComposing); }
 
 void EditorScene::bgTap() {
-  if (mode_ == Mode::kComposing) return model_->set_selectedCardId(std::nullopt);
-  if (mode_ == Mode::kPaused) Log("BgTap Resume");
+  if (mode_ == Mode::kPalette) return hideScrollNode();
+  if (mode_ != Mode::kPaused) return deselect();
+  Log("BgTap Resume");
   ResumeTap();
 }
 
@@ -136,9 +146,13 @@ void EditorScene::SetRemoveMode(bool removing) {
   parts_.minicards.set_editing(removing);
 
   auto& runner = parts_.removeButton.node().Require<SKActionBehaviour>();
-  if (removing) return StartTrembling(runner, kTrembleKey);
+  if (removing) return trembleAnimation(runner);
   runner.RemoveAllActions();
   runner.set_rotation(0);
+}
+
+void EditorScene::trembleAnimation(SKActionBehaviour& runner) {
+  StartTrembling(runner, kTrembleKey);
 }
 
 // Cards and colours
@@ -183,10 +197,22 @@ std::shared_ptr<const Image> EditorScene::qrCardTexture() const {
 }
 
 void EditorScene::shareTap() {
+  TapFx();
+  saveCardToGallery();
+}
+
+void EditorScene::saveCardToGallery() {
+  if (engine().gallery().IsBusy()) return;
   if (const auto card = qrCardTexture()) {
-    SaveCardToGallery(*card, Puzzle::kFileName, parts_.textNotificationNode, model_->scheme,
-                      kToastHeight);
+    SaveCardToAlbum(*card, Puzzle::kFileName, *this, [this](bool success) { Saved(success); });
   }
+}
+
+void EditorScene::Saved(bool success) {
+  if (!success) return;
+  ShowSavedToast(parts_.textNotificationNode, model_->scheme, kToastHeight);
+  // On a desktop, saving a card is how it is shared.
+  SharedStartups::SubmitAchievementCrafter();
 }
 
 void EditorScene::recvSharepath(const std::filesystem::path& path) {
@@ -244,14 +270,14 @@ void BuildEditorScene(Scene& scene) {
   auto* const editor = &scene.Add("SceneLogic").Add<EditorScene>(parts);
 
   const auto bind = [editor](ButtonShaper& button, void (EditorScene::*handler)()) {
-    button.events().tapAction.AddListener(Sfx::ButtonTap);
+    button.events().tapAction.AddListener(EditorScene::TapFx);
     button.events().tapAction.AddListener(std::bind_front(handler, editor));
   };
   bind(parts.pauseButton, &EditorScene::PauseTap);
-  bind(parts.shareButton, &EditorScene::shareTap);
   bind(parts.schemeButton, &EditorScene::schemeTap);
   bind(parts.addButton, &EditorScene::addTap);
   bind(parts.removeButton, &EditorScene::removeModeTap);
+  parts.shareButton.events().tapAction.AddListener([editor] { editor->shareTap(); });
   parts.pauseNode.Bind({.pack = [editor] { editor->EditorChapter(); },
                         .tree = [editor] { editor->TreeTap(); },
                         .restart = [editor] { editor->Restart(); }});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 
@@ -37,6 +38,7 @@ class EditorScene : public Component {
 
   const Model& model() const { return *model_; }
 
+  static void TapFx();
   void addTap();
   void removeModeTap();
   /// Moves on to the next of the six schemes.
@@ -60,22 +62,34 @@ class EditorScene : public Component {
   enum class Mode { kStarting, kComposing, kPalette, kPaused };
 
   void OnFirstFrame() override;
-  void OnFrame(float) override;
+  void OnFrame(float) override { AutoResize(); }
+  void setupScroll();
   Routine StartUp();
   void RegisterObservers();
+  void AutoResize();
   void Layout();
 
   void SetMode(Mode mode);
+  void showScrollNode() { SetMode(Mode::kPalette); }
+  void hideScrollNode() { SetMode(Mode::kComposing); }
+  /// The buttons that give way to the palette.
+  std::array<ButtonShaper*, 5> noneScrollButtons() const;
   void SetRemoveMode(bool removing);
+  static void trembleAnimation(SKActionBehaviour& runner);
 
   MutableModel* editable() const { return dynamic_cast<MutableModel*>(model_.get()); }
   void AddCard(const Card& card);
+  void deselect() { model_->set_selectedCardId(std::nullopt); }
   void CardsChanged();
+  void HistoryChanged() { updateShareButtonState(); }
+  void SightChanged() { updateSight(); }
   void updateSight();
 
   bool canExport() const;
   void updateShareButtonState();
   std::shared_ptr<const Image> qrCardTexture() const;
+  void saveCardToGallery();
+  void Saved(bool success);
   bool saveQRCardAtFilepath(const std::filesystem::path& path) const;
 
   Parts parts_;

@@ -11,13 +11,13 @@ namespace {
 
 constexpr char kCellKind[] = "Cell";
 
-constexpr int kItemsInRowA = 2;
-constexpr int kItemsInRowB = 3;
-constexpr float kButtonSize = 1.25f;
-constexpr float kButtonPadding = 0.25f;
-constexpr float kPitch = kButtonSize + kButtonPadding;
+constexpr int itemsInRowA = 2;
+constexpr int itemsInRowB = 3;
+constexpr float buttonSize = 1.25f;
+constexpr float buttonPadding = 0.25f;
+constexpr float kPitch = buttonSize + buttonPadding;
 /// Above the first row and below the last.
-constexpr float kPadding = 0.25f;
+constexpr float padding = 0.25f;
 
 }  // namespace
 
@@ -47,22 +47,26 @@ void PathListNode::Build() {
       all_levels_, [&](const Card& card) { return !form_filter_ || card.form == *form_filter_; });
 }
 
+int PathListNode::rowsCount() const {
+  return IntExtensions::RowsCount(std::ssize(levels_), itemsInRowA, itemsInRowB);
+}
+
 Vec2 PathListNode::ContentSize(const Table<PathCell>&) const {
-  const int rows = IntExtensions::RowsCount(std::ssize(levels_), kItemsInRowA, kItemsInRowB);
-  return {kButtonSize * (kItemsInRowB + 1) + kButtonPadding * (kItemsInRowA - 1),
-          kButtonSize * rows + kButtonPadding * std::max(0, rows - 1) + 2 * kPadding};
+  const int rows = rowsCount();
+  return {buttonSize * (itemsInRowB + 1) + buttonPadding * (itemsInRowA - 1),
+          buttonSize * rows + buttonPadding * std::max(0, rows - 1) + 2 * padding};
 }
 
 ItemBounds PathListNode::BoundsForItemAt(const Table<PathCell>&, int index) const {
-  const auto [row, column, in_row] = IntExtensions::MeshIndex(index, kItemsInRowA, kItemsInRowB);
-  return {.center = {kPitch * (column - (in_row - 1) / 2.0f),
-                     kPadding + kButtonSize / 2 + kPitch * row},
-          .size = Vec2(kButtonSize)};
+  const auto [row, column, in_row] = IntExtensions::MeshIndex(index, itemsInRowA, itemsInRowB);
+  return {
+      .center = {kPitch * (column - (in_row - 1) / 2.0f), padding + buttonSize / 2 + kPitch * row},
+      .size = Vec2(buttonSize)};
 }
 
 PathCell& PathListNode::CellForRow(Table<PathCell>&, int index) {
   PathCell& cell = *table.DequeueReusableCell(kCellKind);
-  cell.SetDiameter(kButtonSize);
+  cell.SetDiameter(buttonSize);
   cell.scheme = scheme;
   cell.card = levels_[index];
   cell.Render();

@@ -28,6 +28,7 @@ class PathListNode : public Component, public ITableSource<PathCell> {
   void set_formFilter(std::optional<Card::Form> form);
 
   void ReloadData();
+  int rowsCount() const;
 
   Vec2 ContentSize(const Table<PathCell>&) const override;
   int NumberOfItems(const Table<PathCell>&) const override { return std::ssize(levels_); }

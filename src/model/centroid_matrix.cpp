@@ -5,6 +5,7 @@
 
 #include "base/list_extensions.h"
 #include "geometry/clipping.h"
+#include "geometry/snapping.h"
 
 namespace quorin {
 namespace {
@@ -27,7 +28,11 @@ bool Covers(const Card& card, Point2D point) {
 CentroidMatrix::CentroidMatrix(Lattice matrix, std::vector<PathSet> triangles)
     : matrix(std::move(matrix)),
       triangles(std::move(triangles)),
-      centers(ListExtensions::Map(this->triangles, CenterOf)) {}
+      centers(ListExtensions::Map(this->triangles, CenterOf)) {
+  // Cells that were turned into place miss the lattice by a hair, and drawn side by side they would
+  // let specks of the background through.
+  for (PathSet& cell : this->triangles) cell = Pathes::ToClose(cell, this->matrix);
+}
 
 CentroidMatrix::Imprint CentroidMatrix::imprint(const std::vector<Card>& cards) const {
   return ListExtensions::Map(centers, [&](Point2D center) -> int {

@@ -19,7 +19,8 @@ struct CentroidMatrix {
   /// Only a card's first contour counts, and a centre on its edge is not covered.
   Imprint imprint(const std::vector<Card>& cards) const;
 
-  /// The silhouette of the cells with an odd count, one contour a cell.
+  /// The silhouette of the cells with an odd count, one contour a cell. Neighbours share their
+  /// corners exactly.
   PathSet Xor(const Imprint& imprint) const;
 
   static int Odds(const Imprint& imprint);

@@ -1,5 +1,4 @@
 #include "editor/editor_test.h"
-#include "services/my_settings.h"
 
 namespace quorin {
 namespace {
@@ -197,8 +196,16 @@ TEST_F(Composing, NothingOfTheEditorListensOnceTheBackKeyHasLeftIt) {
   driver().Back();
   AwaitScene(Scenes::TreeKey);
 
-  MySettings::set_sight(Sight::blackOnWhite);
-  Play(Chapter::tetragon, 2);
+  TapButton(settings);
+  TapButton(sightFilled);
+  driver().Wait(0.4f);
+  Flick({400, 300}, {700, 300});
+  driver().Wait(1);
+  TapButton(ShapeName::close);
+  driver().Wait(0.4f);
+  TapButton(back);
+  TapNode("Chapter_hexagon36");
+  AwaitPlayable();
   EXPECT_EQ(scene().camera().background, kWhite);
   Solve();
 }

@@ -15,6 +15,7 @@ class EditorTest : public GameTest {
   static constexpr int kAllCards = 31;
 
   void SetUp() override {
+    GameTest::SetUp();
     SeedProgress({Chapter::tutorial, Chapter::tetragon, Chapter::octagram8});
     Visit(Scenes::EditorChapterScene);
   }

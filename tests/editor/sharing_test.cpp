@@ -43,8 +43,10 @@ TEST_F(Sharing, OnePlayerComposesACardAndAnotherSolvesIt) {
   TapButton(schemeSwitcher);
   TapCard(2);
   Tap(OnBoard(0));
+  EXPECT_FALSE(Earned(Achievement::crafter));
   TapButton(shareSolid);  // The last card is still fading in and turning.
   EXPECT_TRUE(Toasts("CardSaved"));
+  EXPECT_TRUE(Earned(Achievement::crafter));
 
   // A second export, at rest, leaves the first alone and is the very same picture.
   TapButton(shareSolid);
@@ -75,6 +77,7 @@ TEST_F(Sharing, OnePlayerComposesACardAndAnotherSolvesIt) {
   EXPECT_TRUE(Toasts("CardSaved"));
   EXPECT_EQ(ImageLoadExtension::LoadFromFilepath(InAlbum("QuorinSolvedCard.png")).value().width,
             1280);
+  EXPECT_FALSE(Earned(Achievement::crafter)) << "the puzzle is somebody else's";
   TapButton(checkmark);
   EXPECT_EQ(scene().name(), Scenes::EditorChapterScene);
 }
@@ -113,6 +116,7 @@ TEST_F(Sharing, AnExportThatCannotBeWrittenClaimsNoSuccess) {
   ComposeOneCard();
   TapButton(shareSolid);
   EXPECT_FALSE(Toasts("CardSaved"));
+  EXPECT_FALSE(Earned(Achievement::crafter));
   EXPECT_THAT(log.lines(), testing::Contains(testing::StartsWith("Media save result: False")));
 }
 

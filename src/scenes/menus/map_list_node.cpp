@@ -1,7 +1,7 @@
 #include "scenes/menus/map_list_node.h"
 
 #include <algorithm>
-#include <cmath>
+#include <glm/common.hpp>
 
 #include "model/card_form.h"
 #include "services/records.h"
@@ -10,10 +10,11 @@ namespace quorin {
 namespace {
 
 constexpr const char* kCell = "Cell";
-constexpr float kGap = 0.354f;
-constexpr float kPitch = MapListNode::btnD + kGap;
+constexpr Vec2 buttonSize{MapListNode::btnD};
+constexpr float buttonPadding = 0.354f;
+constexpr float kPitch = MapListNode::btnD + buttonPadding;
 /// Above the first row and below the last.
-constexpr float kPadding = 0.7f;
+constexpr float padding = 0.7f;
 constexpr float kLockedFade = 0.44f;
 
 }  // namespace
@@ -58,7 +59,7 @@ int MapListNode::NumberOfItems(const Table<MapCell>&) const {
 ItemBounds MapListNode::BoundsForItemAt(const Table<MapCell>&, int index) const {
   const auto [row, column] = *mesh_.Find(index);
   const float middle = (chunks_[row].size() - 1) / 2.0f;
-  return {{(column - middle) * kPitch, kPadding + btnD / 2 + row * kPitch}, Vec2(std::round(btnD))};
+  return {{(column - middle) * kPitch, padding + btnD / 2 + row * kPitch}, glm::round(buttonSize)};
 }
 
 MapCell& MapListNode::CellForRow(Table<MapCell>&, int index) {
@@ -83,8 +84,8 @@ void MapListNode::Build() {
 
   const int widest = std::ranges::max(pattern);
   const int rows = static_cast<int>(chunks_.size());
-  size_ = {btnD * (widest + 1) + kGap * (widest - 2),
-           btnD * rows + kGap * std::max(rows - 1, 0) + 2 * kPadding};
+  size_ = {btnD * (widest + 1) + buttonPadding * (widest - 2),
+           btnD * rows + buttonPadding * std::max(rows - 1, 0) + 2 * padding};
 }
 
 void MapListNode::ShowLevel(MapCell& cell, int n) {

@@ -44,9 +44,11 @@ void TreeScene::OnCreate() {
   const ColorScheme scheme = MenuScheme();
   camera().background = scheme.backgroundColor;
   SetButtonsScheme(engine().scene().root(), scheme);
-  // The camera keeps the origin at the centre, so this holds for every window.
-  tree_.node().position.y = tree_.GetHeight() / 2;
+  Layout();
 }
+
+// The camera keeps the origin at the centre, so this holds for every window.
+void TreeScene::Layout() { tree_.node().position.y = tree_.GetHeight() / 2; }
 
 void TreeScene::SettingsTap() {
   Sfx::ButtonTap();
@@ -76,8 +78,7 @@ void BuildTreeScene(Scene& scene) {
 
   auto& tree = scene.Add("Tree").Add<TreeNode>(MenuScheme(), chapter_changed);
   auto& logic = scene.Add("SceneLogic").Add<TreeScene>(tree, LinkEvents::ListenOn(services.node()));
-  Node& buttons = scene.Add("Buttons");
-  AddButtons(buttons, logic);
+  AddButtons(scene.Add("Buttons"), logic);
   scene.AddCanvas().Add<GameServiceOverlay>(services);
 }
 

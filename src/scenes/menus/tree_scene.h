@@ -26,6 +26,7 @@ class TreeScene : public Component {
 
  private:
   void OnCreate() override;
+  void Layout();
 
   TreeNode& tree_;
   LinkEvents links_;

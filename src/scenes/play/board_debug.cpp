@@ -21,7 +21,7 @@ BoardDebug::BoardDebug(Node& node, MapNode& board, const Model& model)
       container_(node.AddChild("Container")),
       debug_container_(node.AddChild("DebugContainer", kMapPlace)) {
   Keep(board.redrawn.Connect([this, diameter = board.renderDiameter()](const PathSet& outline) {
-    DrawContours(outline, diameter);
+    if (debugDraw) DrawContours(outline, diameter);
   }));
 }
 
@@ -40,6 +40,7 @@ void BoardDebug::DrawContours(const PathSet& outline, float board_diameter) {
 }
 
 void BoardDebug::DrawDebudMap() {
+  if (!debugMap) return;
   const Color color = model_.scheme.highlightedOutlineColor;
   const MapDiffXOR& judge = model_.diffDetector();
   debug_container_.DestroyChildren();

@@ -10,6 +10,10 @@ class BoardDebug : public Component {
  public:
   BoardDebug(Node& node, MapNode& board, const Model& model);
 
+  /// Whether the contours are drawn, and whether the cells are.
+  bool debugDraw = true;
+  bool debugMap = true;
+
   /// For after every judgement of the board.
   void DrawDebudMap();
 

@@ -39,9 +39,12 @@ void BoardMask::Clear() {
   figure_.node().set_active(false);
 }
 
+float BoardMask::GetScaleToBackground() const {
+  return NodeHelpers::GetScaleToBackground(camera(), diameter_, form_);
+}
+
 void BoardMask::SetSpread(float spread) {
-  const float cover = NodeHelpers::GetScaleToBackground(camera(), diameter_, form_);
-  node().scale = Vec3(Vec2(std::lerp(1.0f, cover, spread)), 1);
+  node().scale = Vec3(Vec2(std::lerp(1.0f, GetScaleToBackground(), spread)), 1);
 }
 
 SKAction BoardMask::Spread(float from, float to, float duration) {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "drawing/polygon_gm.h"
+#include "gameplay/model.h"
 #include "interface/sk_action.h"
-#include "model/color_scheme.h"
-#include "model/map.h"
 
 namespace quorin {
 
@@ -24,8 +23,10 @@ class BoardMask : public Component {
 
   /// `figure` is drawn for a board `map_diameter` across.
   void SetFigure(const PathSet& figure, float map_diameter);
-  /// As one outline: drawn from the cells of its grid, specks would show along their seams.
-  void SetFigure(const Map& target) { SetFigure(target.XORPath(), target.diameter); }
+  /// Shows the target of that level.
+  void SetFigure(const Model& model) {
+    SetFigure(model.GetPreviewPath(), model.startedMap().diameter);
+  }
   /// Takes the blank and the figure away for good.
   void Clear();
   /// From now on the cards on the board are drawn over the blank.
@@ -37,6 +38,8 @@ class BoardMask : public Component {
   SKAction Spread(float from, float to, float duration);
 
  private:
+  float GetScaleToBackground() const;
+
   Card::Form form_;
   float diameter_;
   PolygonGM& blank_;

@@ -1,5 +1,7 @@
 #include "scenes/play/card_saving.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "engine/engine.h"
 #include "interface/text_notification_node.h"
@@ -12,17 +14,20 @@ constexpr float kParkedToastHeight = 1.1f;
 
 }  // namespace
 
-void SaveCardToGallery(const Image& card, std::string_view file_name, TextNotificationNode& toast,
-                       const ColorScheme& toast_scheme, float toast_height) {
+void SaveCardToAlbum(const Image& card, std::string_view file_name, Component& asker,
+                     std::function<void(bool success)> saved) {
   Gallery& gallery = Engine::Current().gallery();
   if (gallery.IsBusy()) return;
-  const auto saved = [&toast, toast_scheme, toast_height](bool success, const auto& path) {
+  const auto report = [saved = std::move(saved)](bool success, const auto& path) {
     Log("Media save result: {} {}", success ? "True" : "False", path.string());
-    if (!success) return;
-    toast.scheme = toast_scheme;
-    toast.ShowOnce(kParkedToastHeight, toast_height);
+    saved(success);
   };
-  Log("Permission result: {}", ToString(gallery.Save(card, kAlbum, file_name, toast, saved)));
+  Log("Permission result: {}", ToString(gallery.Save(card, kAlbum, file_name, asker, report)));
+}
+
+void ShowSavedToast(TextNotificationNode& toast, const ColorScheme& scheme, float height) {
+  toast.scheme = scheme;
+  toast.ShowOnce(kParkedToastHeight, height);
 }
 
 }  // namespace quorin

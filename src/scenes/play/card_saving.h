@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "imaging/image.h"
@@ -7,11 +8,15 @@
 
 namespace quorin {
 
+class Component;
 class TextNotificationNode;
 
-/// Saves a card into the game's album and logs how that went. Only on success does `toast` slide
-/// in, in `toast_scheme`, to `toast_height` of the screen. Does nothing while the gallery is busy.
-void SaveCardToGallery(const Image& card, std::string_view file_name, TextNotificationNode& toast,
-                       const ColorScheme& toast_scheme, float toast_height);
+/// Saves a card into the game's album and logs how that went. `saved` hears of it in a later frame,
+/// if `asker` is still there. Does nothing while the gallery is busy.
+void SaveCardToAlbum(const Image& card, std::string_view file_name, Component& asker,
+                     std::function<void(bool success)> saved);
+
+/// Slides the news of a saved card in from above, to `height` of the screen.
+void ShowSavedToast(TextNotificationNode& toast, const ColorScheme& scheme, float height);
 
 }  // namespace quorin

@@ -1,7 +1,6 @@
 #include "scenes/play/card_selection_node.h"
 
 #include "interface/dashed_path_node.h"
-#include "interface/sk_action.h"
 #include "model/level.h"
 #include "outlines/primitives.h"
 #include "scenes/play/frame.h"

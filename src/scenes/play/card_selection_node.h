@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "engine/shapes.h"
+#include "interface/sk_action.h"
 #include "model/card.h"
 #include "model/color_scheme.h"
 
 namespace quorin {
 
 class DashedPathNode;
-class SKActionBehaviour;
 
 /// What turns along with the selected card: its outline in marching dashes, and the board's frame.
 class CardSelectionNode : public Component {
@@ -20,6 +20,7 @@ class CardSelectionNode : public Component {
   /// Outlines `card` on a board of that diameter. Without a card nothing is shown.
   void AddCard(const std::optional<Card>& card, float diameter);
   void Reset();
+  void Run(SKAction action) { skaction.Run(std::move(action)); }
   /// Unlike a hidden node, it goes on turning while it is not shown.
   void set_shown(bool shown);
 

@@ -56,7 +56,7 @@ GameScene::GameScene(Node& node, const PlayNodes& nodes, std::shared_ptr<Model> 
 void GameScene::BindButtons() {
   const auto on_tap = [](ButtonShaper& button) -> Event<>& { return button.events().tapAction; };
   if (!IsTutorial()) {
-    on_tap(nodes_.pauseButton).AddListener(Sfx::ButtonTap);
+    on_tap(nodes_.pauseButton).AddListener(TapFx);
     on_tap(nodes_.pauseButton).AddListener([this] { PauseTap(); });
   } else if (Scenes::tutorialCanClose()) {
     nodes_.pauseButton.buttonShape = ShapeName::close;
@@ -65,7 +65,7 @@ void GameScene::BindButtons() {
     nodes_.pauseButton.buttonShape = ShapeName::lang;
     on_tap(nodes_.pauseButton).AddListener([this] { LanguageTap(); });
   }
-  on_tap(nodes_.sightButton).AddListener(Sfx::ButtonTap);
+  on_tap(nodes_.sightButton).AddListener(TapFx);
   on_tap(nodes_.sightButton).AddListener([this] { SightTap(); });
   on_tap(nodes_.undoButton).AddListener([this] { UndoTap(); });
   on_tap(nodes_.solvedCard.okButton).AddListener([this] { LevelpackTap(); });
@@ -86,20 +86,22 @@ void GameScene::BindButtons() {
 void GameScene::OnFirstFrame() {
   nodes_.mapNode.LoadModel(model_);
   nodes_.pauseNode.Load(*model_);
-  nodes_.previewNode.SetMap(*model_);
+  nodes_.previewNode.SetMap(model_->level().map, model_->levelId(), model_->scheme);
   nodes_.sightNode.node().set_active(false);
   Repaint(*model_, nodes_.mapNode, nodes_.minicards);
   RegisterObservers();
-  StartUpAnimation(nodes_, *model_, [this] { StartRoutine(StartUI()); });
+  StartRoutine(StartUp());
+}
+
+Routine GameScene::StartUp() {
+  co_await StartUpAnimation(nodes_, *model_);
+  co_await StartUI();
 }
 
 void GameScene::RegisterObservers() {
   NotificationCenter& center = NotificationCenter::Default();
-  Keep(center.AddObserver(Notification::sight, [this](const Notification& note) {
-    if (note.As<Sight>()) updateSight();
-  }));
-  Keep(center.AddObserver(Notification::historyChanged,
-                          [this](const Notification&) { history_changed_ = true; }));
+  Keep(center.AddObserver(Notification::sight, [this](const auto& note) { SightChanged(note); }));
+  Keep(center.AddObserver(Notification::historyChanged, [this](const auto&) { HistoryChanged(); }));
 }
 
 Routine GameScene::StartUI() {
@@ -115,9 +117,13 @@ Routine GameScene::StartUI() {
 // Every frame
 
 void GameScene::OnFrame(float) {
-  if (screen_.Changed()) Layout();
+  AutoResize();
   CheckCompletion();
   UpdateButtons();
+}
+
+void GameScene::AutoResize() {
+  if (screen_.Changed()) Layout();
 }
 
 // Only sideways, as their height belongs to their bobbing.
@@ -141,11 +147,11 @@ void GameScene::UpdateButtons() {
 // Winning
 
 void GameScene::CheckCompletion() {
-  if (finished_ || !history_changed_ || !nodes_.mapNode.isUserInteractionEnabled()) return;
+  if (finished_ || !is_history_changed_ || !nodes_.mapNode.isUserInteractionEnabled()) return;
   const auto now = static_cast<float>(engine().time());
   const bool changed = model_->CheckMapCompletness(now);
   // Once is enough, even if the move turns out to have left the board as it was.
-  history_changed_ = model_->diffDetector().lastTime() != now;
+  is_history_changed_ = model_->diffDetector().lastTime() != now;
   if (!changed) return;
   tutorial_.tutorialUpdate();
   if (debug_) debug_->DrawDebudMap();
@@ -190,6 +196,8 @@ void GameScene::ShowSolvedCard() {
 
 // Buttons
 
+void GameScene::TapFx() { Sfx::ButtonTap(); }
+
 bool GameScene::IsPaused() const { return nodes_.pauseNode.node().active(); }
 
 void GameScene::PauseTap() {
@@ -221,22 +229,27 @@ void GameScene::SightTap() {
   chooser.Open();
 }
 
+void GameScene::SightChanged(const Notification& note) {
+  if (note.As<Sight>()) updateSight();
+}
+
 void GameScene::updateSight() {
   model_->scheme = MySettings::SightSchemeOr(chapter().scheme());
   Repaint(*model_, nodes_.mapNode, nodes_.minicards);
-  nodes_.previewNode.SetMap(*model_);
+  nodes_.previewNode.scheme = model_->scheme;
+  nodes_.previewNode.UpdateColors();
   nodes_.previewNode.UpdateFront();
 }
 
 void GameScene::LanguageTap() {
-  Sfx::ButtonTap();
+  TapFx();
   nodes_.canvas.set_active(false);
   language_tab_ = &engine().scene().Add("LanguageTab");
   language_tab_->Add<LanguageTab>([this] { CloseLanguageTap(); });
 }
 
 void GameScene::CloseLanguageTap() {
-  Sfx::ButtonTap();
+  TapFx();
   if (language_tab_) language_tab_->Destroy();
   nodes_.canvas.set_active(true);
 }

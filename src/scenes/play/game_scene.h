@@ -12,6 +12,7 @@ namespace quorin {
 
 class BoardDebug;
 class Tutorial;
+struct Notification;
 
 /// The controller of one level in play. It opens the level, answers the buttons, watches for the
 /// solution, records it and moves on.
@@ -24,6 +25,7 @@ class GameScene : public Component, public PlayController {
   bool IsTutorial() const override { return chapter() == Chapter::tutorial; }
   bool IsPaused() const override;
 
+  static void TapFx();
   void PauseTap() override;
   void ResumeTap();
   void UndoTap();
@@ -54,12 +56,16 @@ class GameScene : public Component, public PlayController {
 
   void BindButtons();
   void RegisterObservers();
+  Routine StartUp();
   Routine StartUI();
+  void AutoResize();
   void Layout();
   void UpdateButtons();
   void SetPaused(bool paused);
+  void SightChanged(const Notification& note);
   void updateSight();
 
+  void HistoryChanged() { is_history_changed_ = true; }
   void CheckCompletion();
   void RecordSolution() const;
   Routine Celebrate();
@@ -71,7 +77,7 @@ class GameScene : public Component, public PlayController {
   Handle<BoardDebug> debug_;
   Handle<Node> language_tab_;
   VisibleSizeWatcher screen_;
-  bool history_changed_ = true;
+  bool is_history_changed_ = true;
   /// The start-up is over, and the pointer reaches the scene.
   bool started_ = false;
   bool finished_ = false;

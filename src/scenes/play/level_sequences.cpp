@@ -40,8 +40,8 @@ void ShowNextFigure(const PlayNodes& nodes, const Model& model) {
   if (model.levelId().chapter == Chapter::editor) {
     mask.Clear();
     nodes.solvedCard.addSolveCard(mask.maskFront, nodes.mapNode.renderDiameter());
-  } else if (const std::optional<MapName> next = model.nextMapName()) {
-    mask.SetFigure(next->level().map);
+  } else if (const auto next = model.nextModel()) {
+    mask.SetFigure(*next);
   } else {
     const Map& map = model.startedMap();
     const float filling = map.diameter * Level::standardFiling / Level::standardSize;
@@ -51,13 +51,13 @@ void ShowNextFigure(const PlayNodes& nodes, const Model& model) {
 
 }  // namespace
 
-void StartUpAnimation(const PlayNodes& nodes, const Model& model, std::function<void()> then) {
+Routine StartUpAnimation(const PlayNodes& nodes, const Model& model) {
   BoardMask& mask = nodes.mask;
   PreviewNode& preview = nodes.previewNode;
   Node& overlay = nodes.mapNode.projectionNode().node();
 
   overlay.set_active(false);
-  mask.SetFigure(model.level().map);
+  mask.SetFigure(model);
   mask.Show(model.scheme);
   mask.skaction.Run(SKAction::Sequence({
       SKAction::Wait(kBeat),
@@ -70,7 +70,6 @@ void StartUpAnimation(const PlayNodes& nodes, const Model& model, std::function<
       SKAction::Run([&] { overlay.set_active(true); }),
       mask.Spread(0, 1, kBeat),
       SKAction::Run([&] { mask.Hide(); }),
-      SKAction::Run(std::move(then)),
   }));
 
   preview.skaction.Run(SKAction::Sequence({
@@ -79,6 +78,7 @@ void StartUpAnimation(const PlayNodes& nodes, const Model& model, std::function<
       SKAction::Run([&] { preview.UpdateFront(); }),
       SKAction::ScaleTo(1, kBeat / 2),
   }));
+  co_await Seconds(kPhrase);
 }
 
 void FinishAnimation(const PlayNodes& nodes, const Model& model, std::function<void()> then) {

@@ -50,14 +50,17 @@ MapNode::MapNode(Node& node, float diameter)
 void MapNode::LoadModel(std::shared_ptr<Model> model) {
   model_ = std::move(model);
   model_->meshOutOfDate = true;
-  projection_node_.set_cardForm(model_->startedMap().form());
   updateColor();
+  AddProjectionNode();
+  RegisterObservers();
+}
 
+void MapNode::AddProjectionNode() { projection_node_.set_cardForm(model_->startedMap().form()); }
+
+void MapNode::RegisterObservers() {
   NotificationCenter& center = NotificationCenter::Default();
-  Keep(center.AddObserver(Notification::selectedIdChanged, [this](const auto&) {
-    StopShake();
-    ShowSelection();
-  }));
+  Keep(center.AddObserver(Notification::selectedIdChanged,
+                          [this](const auto&) { SelectedIdChanged(); }));
   Keep(center.AddObserver(Notification::cardsChanged, [this](const auto&) { CardsChanged(); }));
 }
 
@@ -93,15 +96,24 @@ void MapNode::OnFrame(float delta_time) {
 }
 
 void MapNode::Redraw() {
-  const Map map = show_target_map_ ? model_->level().map : model_->VisibleMap();
-  const PathSet outline = Pathes::ScaledPaths(map.XORPath(), renderDiameter() / map.diameter);
+  const PathSet outline =
+      show_target_map_ ? model_->GetPreviewPath() : model_->VisibleMap().XORPath();
+  GenerateGeometry(Pathes::ScaledPaths(outline, renderDiameter() / model_->startedMap().diameter));
+}
+
+void MapNode::GenerateGeometry(const PathSet& outline) {
   polygones_.SetOutline(Pathes::ToVector2(outline));
   redrawn.Emit(outline);
 }
 
 void MapNode::ShowSelection() {
   const std::optional<Identifier> id = model_->selectedCardId();
-  projection_node_.set_card(id ? model_->CurrentCard(*id) : std::nullopt);
+  id ? projection_node_.set_card(model_->CurrentCard(*id)) : ResetProjectionNode();
+}
+
+void MapNode::SelectedIdChanged() {
+  StopShake();
+  ShowSelection();
 }
 
 void MapNode::CardsChanged() {
@@ -114,21 +126,26 @@ bool MapNode::TakesInput() const {
   return model_ && isUserInteractionEnabled() && !model_->completed();
 }
 
+bool MapNode::isTouched(Vec2 point) const { return glm::length(point) <= renderDiameter() / 2; }
+
 void MapNode::OnPointerDown(const PointerEvent& event) {
   if (!TakesInput() || snap_) return;
   const Vec2 point = NodeHelpers::Local(node(), event.position);
-  if (glm::length(point) > renderDiameter() / 2) return model_->set_selectedCardId(std::nullopt);
-  RotationBegan(point);
+  isTouched(point) ? RotationBegan(point) : model_->set_selectedCardId(std::nullopt);
 }
 
 void MapNode::RotationBegan(Vec2 point) {
   const bool picks = !model_->selectedCardId();
-  const MSprite* const sprite = picks ? CardNode(point) : model_->selectedCardNode();
+  if (picks) SelectCardNode(point);
+  const MSprite* const sprite = model_->selectedCardNode();
   if (!sprite) return;
-  model_->set_selectedCardId(sprite->card().id);
   StopShake();
-  snap_.emplace(point, sprite->card().rotationStep(), renderDiameter(), picks);
+  snap_.emplace(sprite->card().rotationStep(), renderDiameter(), picks).Initialize(point);
   dragged_ = false;
+}
+
+void MapNode::SelectCardNode(Vec2 point) {
+  if (const MSprite* const sprite = CardNode(point)) model_->set_selectedCardId(sprite->card().id);
 }
 
 MSprite* MapNode::CardNode(Vec2 point) const {
@@ -144,9 +161,12 @@ MSprite* MapNode::CardNode(Vec2 point) const {
 }
 
 void MapNode::OnDrag(const PointerEvent& event) {
-  if (!snap_) return;
+  if (snap_) RotationMoved(NodeHelpers::Local(node(), event.position));
+}
+
+void MapNode::RotationMoved(Vec2 point) {
   dragged_ = true;
-  if (const auto angle = snap_->Move(NodeHelpers::Local(node(), event.position))) ShowTurn(*angle);
+  if (const auto angle = snap_->Move(point)) ShowTurn(*angle);
 }
 
 void MapNode::OnPointerUp(const PointerEvent& event) {
@@ -154,18 +174,18 @@ void MapNode::OnPointerUp(const PointerEvent& event) {
   if (dragged_) OnDrag(event);
   const std::optional<SnappManager> gesture = std::exchange(snap_, std::nullopt);
   if (!gesture || !model_->selectedCardId()) return;
+  if (!gesture->IsTap()) return RotationEnded(*gesture);
 
-  if (gesture->IsTap()) {
-    ClickCard();
-    const int steps = event.button == PointerButton::kSecondary ? 1 : -1;
-    TransformSelected(Card::Transformation::Rotate(steps), kTapDuration);
-  } else if (gesture->isUnsnaped()) {
-    const RotationCalc turn = gesture->turn();
-    TransformSelected(Card::Transformation::Rotate(static_cast<int>(turn.n)),
-                      turn.overSnapp / std::numbers::pi_v<float> * kSecondsPerHalfTurn);
-  } else {
-    ShowTurn(0);
-  }
+  ClickCard();
+  const int steps = event.button == PointerButton::kSecondary ? 1 : -1;
+  TransformSelected(Card::Transformation::Rotate(steps), kTapDuration);
+}
+
+void MapNode::RotationEnded(const SnappManager& gesture) {
+  if (!gesture.isUnsnaped()) return ShowTurn(0);
+  const RotationCalc turn = gesture.turn();
+  TransformSelected(Card::Transformation::Rotate(static_cast<int>(turn.n)),
+                    turn.overSnapp / std::numbers::pi_v<float> * kSecondsPerHalfTurn);
 }
 
 void MapNode::ShowTurn(float radians) {
@@ -199,8 +219,8 @@ void MapNode::TransformSelected(Card::Transformation transformation, float durat
   sprite->stopActions(kTurnKey);
   sprite->Run(turn);
 
-  SKActionBehaviour& overlay = projection_node_.cardNode().skaction;
-  overlay.RemoveAllActions();
+  CardSelectionNode& overlay = projection_node_.cardNode();
+  overlay.skaction.RemoveAllActions();
   overlay.Run(SKAction::Sequence(
       {skAction(transformation, duration, *card), SKAction::Run([this] { ShowSelection(); })}));
 

@@ -51,15 +51,27 @@ class MapNode : public Component, public PointerHandler {
   void OnPointerUp(const PointerEvent& event) override;
 
  private:
+  void AddProjectionNode();
+  void RegisterObservers();
+
   void OnFrame(float delta_time) override;
   void Redraw();
+  void GenerateGeometry(const PathSet& outline);
 
   void ShowSelection();
+  void ResetProjectionNode() { projection_node_.set_card(std::nullopt); }
+  void SelectedIdChanged();
   void CardsChanged();
 
+  // Points are in the board's space.
+
   bool TakesInput() const;
+  bool isTouched(Vec2 point) const;
   MSprite* CardNode(Vec2 point) const;
+  void SelectCardNode(Vec2 point);
   void RotationBegan(Vec2 point);
+  void RotationMoved(Vec2 point);
+  void RotationEnded(const SnappManager& gesture);
   void ShowTurn(float radians);
   void CancelGesture();
   void StopShake();

@@ -36,11 +36,8 @@ void DrawBadge(Node& badge, float d, const ColorScheme& scheme) {
 
 }  // namespace
 
-Minicard::Minicard(Node& node, Card card, float mapDiameter, float diameter,
-                   const ColorScheme& scheme)
+Minicard::Minicard(Node& node, const ColorScheme& scheme)
     : Component(node),
-      map_diameter_(mapDiameter),
-      diameter_(diameter),
       scheme_(scheme),
       skaction_(node.Add<SKActionBehaviour>()),
       polyline_(node.Add<Polyline>()),
@@ -51,6 +48,11 @@ Minicard::Minicard(Node& node, Card card, float mapDiameter, float diameter,
   dashed_border_.thickness = 0.035f;
   dashed_border_.dashSize = 0.15f;
   dashed_border_.dashSpacing = 0.03f;
+}
+
+void Minicard::Initialize(Card card, float mapDiameter, float diameter) {
+  map_diameter_ = mapDiameter;
+  diameter_ = diameter;
   set_card(std::move(card));
 }
 
@@ -60,8 +62,7 @@ void Minicard::set_card(Card card) {
   skaction_.set_rotation(0);
   const float scale = diameter_ * kBoardShare / map_diameter_;
   tile_polygon_.SetOutline({FirstContour(Pathes::ScaledPaths(card_.shape.path, scale))});
-  Layout();
-  UpdateColors();
+  Redraw();
 }
 
 // The tile takes the new card at once, turned back by as much as is still to come. So it never
@@ -111,8 +112,15 @@ void Minicard::Arrive() {
   }));
 }
 
+void Minicard::Redraw() {
+  Layout();
+  UpdateColors();
+}
+
+Contour Minicard::BorderPath() const { return FrameOf(card_.form, diameter_); }
+
 void Minicard::Layout() {
-  const Contour border = FrameOf(card_.form, diameter_);
+  const Contour border = BorderPath();
   polyline_.set_points(selected_ ? Contour() : border);
   dashed_border_.AddLines(selected_ ? border : Contour());
   if (!arriving_) node().scale = Vec3(selected_ ? kSelectedScale : 1);
@@ -126,11 +134,17 @@ void Minicard::UpdateColors() {
 }
 
 void Minicard::RestartIdle() {
-  skaction_.RemoveAction(idleKey);
+  stopIdle();
   skaction_.set_rotation(0);
   node().position = Vec3(place_, 0);
-  editing_ ? StartTrembling(skaction_, idleKey) : StartBobbing(skaction_, idleKey, kLongestRest);
+  editing_ ? trembleAnimation() : startIdleAnimation();
 }
+
+void Minicard::stopIdle() { skaction_.RemoveAction(idleKey); }
+
+void Minicard::startIdleAnimation() { StartBobbing(skaction_, idleKey, kLongestRest); }
+
+void Minicard::trembleAnimation() { StartTrembling(skaction_, idleKey); }
 
 void Minicard::updateState() {
   if (Node* const badge = node().Child(kBadgeName)) badge->Destroy();

@@ -13,7 +13,10 @@ class SKActionBehaviour;
 /// hidden, enlarged and dashed while it is selected.
 class Minicard : public Component {
  public:
-  Minicard(Node& node, Card card, float mapDiameter, float diameter, const ColorScheme& scheme);
+  Minicard(Node& node, const ColorScheme& scheme);
+
+  /// Called once, before anything else. `diameter` is the tile's.
+  void Initialize(Card card, float mapDiameter, float diameter);
 
   const Card& card() const { return card_; }
   /// Shows `card` at once, also in the middle of a turn.
@@ -33,14 +36,21 @@ class Minicard : public Component {
   void Arrive();
 
  private:
+  void Redraw();
   void Layout();
   void UpdateColors();
+  Contour BorderPath() const;
+
+  /// Back at its place and straight, it bobs or trembles afresh.
   void RestartIdle();
+  void stopIdle();
+  void startIdleAnimation();
+  void trembleAnimation();
   void updateState();
 
   Card card_;
-  float map_diameter_;
-  float diameter_;
+  float map_diameter_ = 1;
+  float diameter_ = 1;
   ColorScheme scheme_;
   Vec2 place_{0};
   bool selected_ = false;

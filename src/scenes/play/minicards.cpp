@@ -52,10 +52,8 @@ void Minicards::Finish() {
 }
 
 Minicard& Minicards::AddMinicard(const Card& card) {
-  Minicard& tile =
-      node()
-          .AddChild("MinicardNode" + card.id.ToString())
-          .Add<Minicard>(card, model_->startedMap().diameter, minicardDiameter, model_->scheme);
+  auto& tile = node().AddChild("MinicardNode" + card.id.ToString()).Add<Minicard>(model_->scheme);
+  tile.Initialize(card, model_->startedMap().diameter, minicardDiameter);
   tile.set_editing(editing_);
   if (free_slots_.empty()) return *slots_.emplace_back(&tile);
   slots_[free_slots_.back()] = &tile;
@@ -80,22 +78,31 @@ void Minicards::Layout() {
 
 void Minicards::RegisterObservers() {
   NotificationCenter& center = NotificationCenter::Default();
-  Keep(center.AddObserver(Notification::selectedIdChanged, [this](const Notification& note) {
-    const auto* id = note.As<Identifier>();
-    for (Minicard* const tile : minicards()) tile->set_selected(id && *id == tile->card().id);
-  }));
-  Keep(center.AddObserver(Notification::cardTransformed, [this](const Notification& note) {
-    const auto* move = note.As<CardMove>();
-    Minicard* const tile = move ? Find(move->card.id) : nullptr;
-    if (!tile) return;
-    const Card::Transformation& step = move->transformation;
-    tile->TurnTo(move->card, step.IsRotation() ? step.Angle(move->card) : 0, move->duration);
-  }));
-  Keep(center.AddObserver(Notification::cardChanged, [this](const Notification& note) {
-    const auto* card = note.As<Card>();
-    if (Minicard* const tile = card ? Find(card->id) : nullptr) tile->set_card(*card);
-  }));
+  Keep(center.AddObserver(Notification::selectedIdChanged,
+                          [this](const auto& note) { SelectedIdChanged(note); }));
+  Keep(center.AddObserver(Notification::cardTransformed,
+                          [this](const auto& note) { CardTransformed(note); }));
+  Keep(center.AddObserver(Notification::cardChanged,
+                          [this](const auto& note) { CardChanged(note); }));
   Keep(center.AddObserver(Notification::cardsChanged, [this](const auto&) { CardsChanged(); }));
+}
+
+void Minicards::SelectedIdChanged(const Notification& note) {
+  const auto* id = note.As<Identifier>();
+  for (Minicard* const tile : minicards()) tile->set_selected(id && *id == tile->card().id);
+}
+
+void Minicards::CardTransformed(const Notification& note) {
+  const auto* move = note.As<CardMove>();
+  Minicard* const tile = move ? Find(move->card.id) : nullptr;
+  if (!tile) return;
+  const Card::Transformation& step = move->transformation;
+  tile->TurnTo(move->card, step.IsRotation() ? step.Angle(move->card) : 0, move->duration);
+}
+
+void Minicards::CardChanged(const Notification& note) {
+  const auto* card = note.As<Card>();
+  if (Minicard* const tile = card ? Find(card->id) : nullptr) tile->set_card(*card);
 }
 
 void Minicards::CardsChanged() {

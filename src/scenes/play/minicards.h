@@ -10,6 +10,8 @@
 
 namespace quorin {
 
+struct Notification;
+
 /// The tray: a tile for each card. A press shows and selects a card, or hides the selected one.
 /// The tiles themselves only follow the model's notifications. The node's size is the tray's.
 class Minicards : public Component, public PointerHandler {
@@ -45,6 +47,9 @@ class Minicards : public Component, public PointerHandler {
   Minicard& AddMinicard(const Card& card);
   void Layout();
   void RegisterObservers();
+  void SelectedIdChanged(const Notification& note);
+  void CardTransformed(const Notification& note);
+  void CardChanged(const Notification& note);
   void CardsChanged();
   Minicard* TileAt(Vec2 point) const;
   void Toggle(const Minicard& tile);

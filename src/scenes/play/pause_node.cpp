@@ -4,6 +4,7 @@
 
 #include "interface/button_shaper.h"
 #include "interface/scene_kit.h"
+#include "scenes/play/button_backing.h"
 #include "services/sfx.h"
 
 namespace quorin {
@@ -38,6 +39,8 @@ PauseNode::PauseNode(Node& node)
   AddToRow(row_, 3, "MusicButton", ShapeName::music);
   row_.set_size(Vec2(kRowHeight));
   Pin(row_, Edge::kTopLeft);
+  // The back key opens the strip also between two levels, when the screen has the outline colour.
+  ButtonBacking::AddBelow(node);
 }
 
 void PauseNode::Bind(Handlers handlers) {

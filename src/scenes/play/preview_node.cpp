@@ -1,5 +1,7 @@
 #include "scenes/play/preview_node.h"
 
+#include <utility>
+
 #include "drawing/shape_extension.h"
 #include "geometry/clipping.h"
 #include "interface/animations.h"
@@ -22,16 +24,16 @@ PreviewNode::PreviewNode(Node& node)
   border_polyline_.set_thickness(0.035f);
 }
 
-void PreviewNode::SetMap(const Model& model) {
-  map_ = model.level().map;
-  level_id_ = model.levelId();
-  scheme_ = model.scheme;
-  border_polyline_.color = scheme_.outlineColor;
+void PreviewNode::SetMap(Map map, LevelIdentifier levelId, const ColorScheme& scheme) {
+  map_ = std::move(map);
+  level_id_ = std::move(levelId);
+  this->scheme = scheme;
+  UpdateColors();
 }
 
 void PreviewNode::UpdateFront() {
   Node& face = BlankFace();
-  AddPolygones(face, CardFormExtension::Path(map_.form(), OuterDiameter()), scheme_.backgroundColor,
+  AddPolygones(face, CardFormExtension::Path(map_.form(), OuterDiameter()), scheme.backgroundColor,
                -1);
   if (!AddCentroidPreview(face)) AddRegularPreview(face);
 }
@@ -40,28 +42,28 @@ bool PreviewNode::AddCentroidPreview(Node& face) const {
   const std::optional<MapName> address = level_id_.GetMapName();
   const std::optional<PathSet> cells = address ? address->CentroidXor() : std::nullopt;
   if (!cells) return false;
-  ShapeExtension::AddPolygonTriangles(face, *cells, scheme_.outlineColor, 0,
+  ShapeExtension::AddPolygonTriangles(face, *cells, scheme.outlineColor, 0,
                                       diameter / map_.diameter);
   return true;
 }
 
 void PreviewNode::AddRegularPreview(Node& face) const {
-  AddPolygones(face, map_.XORPath(), scheme_.outlineColor, 0, diameter / map_.diameter);
+  AddPolygones(face, map_.XORPath(), scheme.outlineColor, 0, diameter / map_.diameter);
 }
 
 void PreviewNode::UpdateBack() {
   const auto [outline, digits] =
       CardFormExtension::NumberPath(map_.form(), level_id_.n, OuterDiameter());
   Node& face = BlankFace();
-  AddPolygones(face, outline, scheme_.outlineColor, 0);
-  AddPolygones(face, digits, scheme_.backgroundColor, 1);
+  AddPolygones(face, outline, scheme.outlineColor, 0);
+  AddPolygones(face, digits, scheme.backgroundColor, 1);
 }
 
 void PreviewNode::UpdateDone() {
   const PathSet ticked = TickedForm(map_.form(), OuterDiameter(), diameter);
   Node& face = BlankFace();
-  ShapeExtension::AddPolylines(face, ticked, scheme_.outlineColor, 0.009f, 0);
-  AddPolygones(face, ticked, scheme_.outlineColor, 0);
+  ShapeExtension::AddPolylines(face, ticked, scheme.outlineColor, 0.009f, 0);
+  AddPolygones(face, ticked, scheme.outlineColor, 0);
 }
 
 Node& PreviewNode::BlankFace() {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "catalogue/level_identifier.h"
 #include "engine/collider.h"
 #include "engine/pointer.h"
 #include "engine/shapes.h"
-#include "gameplay/model.h"
 #include "interface/event.h"
 
 namespace quorin {
@@ -18,14 +18,17 @@ class PreviewNode : public Component, public PointerHandler {
 
   explicit PreviewNode(Node& node);
 
+  ColorScheme scheme = ColorScheme::defaultScheme;
   /// A press and its release.
   Event<> downAction;
   Event<> upAction;
   bool isUserInteractionEnabled = true;
   SKActionBehaviour& skaction;
 
-  /// Takes the model's target, number and present scheme for the faces drawn from now on.
-  void SetMap(const Model& model);
+  /// Takes the target, its level and the colours for the faces drawn from now on.
+  void SetMap(Map map, LevelIdentifier levelId, const ColorScheme& scheme);
+  /// Gives the rim the present `scheme`.
+  void UpdateColors() { border_polyline_.color = scheme.outlineColor; }
 
   void UpdateFront();
   void UpdateBack();
@@ -51,7 +54,6 @@ class PreviewNode : public Component, public PointerHandler {
   Polyline& border_polyline_;
   Map map_;
   LevelIdentifier level_id_;
-  ColorScheme scheme_ = ColorScheme::defaultScheme;
 };
 
 /// The outline of `form` with a tick cut out of it that suits a board `d` across.

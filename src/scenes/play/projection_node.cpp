@@ -20,7 +20,7 @@ ProjectionNode::ProjectionNode(Node& node, float diameter)
   dashed_path_.thickness = 0.03f;
   dashed_path_.dashSize = 0.14f;
   dashed_path_.dashSpacing = 0.12f;
-  UpdateLinesState();
+  Initialize();
 }
 
 void ProjectionNode::set_cardForm(Card::Form form) {

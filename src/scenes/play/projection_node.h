@@ -15,6 +15,10 @@ class ProjectionNode : public Component {
   /// Takes effect with the next `Redraw`.
   ColorScheme scheme = ColorScheme::defaultScheme;
 
+  /// Shows the lines that go with the present card.
+  void Initialize() { AddCard(); }
+
+  Card::Form cardForm() const { return form_; }
   void set_cardForm(Card::Form form);
   /// The selected card as it lies, untouched by the drag.
   const std::optional<Card>& card() const { return card_; }

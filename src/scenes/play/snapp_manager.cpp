@@ -26,11 +26,8 @@ RotationCalc::RotationCalc(float turnRadians, double rotationStep)
       snappRadians(n * static_cast<float>(rotationStep)),
       overSnapp(std::abs(turnRadians - snappRadians)) {}
 
-SnappManager::SnappManager(Vec2 press, double rotationStep, float renderDiameter, bool unsnaped)
-    : rotation_step_(rotationStep),
-      render_diameter_(renderDiameter),
-      unsnaped_(unsnaped),
-      position_(press) {}
+SnappManager::SnappManager(double rotationStep, float renderDiameter, bool unsnaped)
+    : rotation_step_(rotationStep), render_diameter_(renderDiameter), unsnaped_(unsnaped) {}
 
 std::optional<float> SnappManager::Move(Vec2 point) {
   const Vec2 previous = std::exchange(position_, point);

@@ -28,8 +28,10 @@ class SnappManager {
   static constexpr float radiansToSnapp = 0.06981317f;
 
   /// A gesture that starts `unsnaped` has picked its card, and so can never be a tap.
-  SnappManager(Vec2 press, double rotationStep, float renderDiameter, bool unsnaped);
+  SnappManager(double rotationStep, float renderDiameter, bool unsnaped);
 
+  /// Where the pointer went down.
+  void Initialize(Vec2 press) { position_ = press; }
   /// The angle to show. None near the centre, where the least motion would spin the card.
   std::optional<float> Move(Vec2 point);
   /// Clicks when the card first comes free, and whenever it falls onto a step.
@@ -44,7 +46,7 @@ class SnappManager {
   double rotation_step_;
   float render_diameter_;
   bool unsnaped_;
-  Vec2 position_;
+  Vec2 position_{0};
   float accamulated_rotation_ = 0;
   float turn_radians_ = 0;
   float moved_distance_ = 0;

@@ -3,12 +3,11 @@
 #include <chrono>
 
 #include "base/log.h"
-#include "drawing/shape_extension.h"
 #include "interface/button_shaper.h"
 #include "interface/scene_kit.h"
 #include "scenes/common/stars_blink.h"
+#include "scenes/play/button_backing.h"
 #include "scenes/play/card_saving.h"
-#include "scenes/play/frame.h"
 #include "services/sfx.h"
 #include "share/qr_card.h"
 #include "share/texture_export.h"
@@ -18,8 +17,7 @@ namespace {
 
 constexpr float kButtonsFromCenter = 3.7f;
 constexpr int kButtonsOrder = 1'000'000;
-/// Clear of the top of the card.
-constexpr float kToastHeight = 0.94f;
+constexpr float kToastHeight = 0.9f;
 
 }  // namespace
 
@@ -32,6 +30,8 @@ SolvedCard::SolvedCard(Node& node, TextNotificationNode& toast)
       qr_card_(node.AddChild("QRCard").Add<QRCard>()),
       toast_(toast) {
   okButton.sortingOrder = share_button_.sortingOrder = kButtonsOrder;
+  // A star would shine through them.
+  ButtonBacking::AddBelow(node);
   node.set_active(false);
 }
 
@@ -52,9 +52,6 @@ const ColorScheme& SolvedCard::solvedQRCardScreen(const ColorScheme& scheme) {
   scheme_ = {scheme.outlineColor, scheme.backgroundColor, scheme.selectionColor,
              Lerp(scheme.backgroundColor, scheme.outlineColor, 0.5f)};
   SetButtonsScheme(node(), scheme_);
-  // The OK button is hollow, and a star would shine through it.
-  ShapeExtension::AddFastPolygone(okButton.node(), FrameOf(Card::Form::button, 2 * okButton.r()),
-                                  scheme_.backgroundColor, kButtonsOrder - 1);
   node().set_active(true);
   node().AddChild("Stars").Add<StarsBlink>(scheme_.outlineColor).SetColor(scheme_.outlineColor);
   return scheme_;
@@ -62,8 +59,15 @@ const ColorScheme& SolvedCard::solvedQRCardScreen(const ColorScheme& scheme) {
 
 void SolvedCard::shareTap() {
   Sfx::ButtonTap();
-  if (const auto card = qr_card_.image())
-    SaveCardToGallery(*card, "QuorinSolvedCard.png", toast_, scheme_, kToastHeight);
+  if (const auto card = qr_card_.image()) saveCardToGallery(*card);
+}
+
+void SolvedCard::saveCardToGallery(const Image& card) {
+  SaveCardToAlbum(card, "QuorinSolvedCard.png", *this, [this](bool success) { Saved(success); });
+}
+
+void SolvedCard::Saved(bool success) {
+  if (success) ShowSavedToast(toast_, scheme_, kToastHeight);
 }
 
 void SolvedCard::recvSharepath(const std::filesystem::path& path) const {

@@ -35,6 +35,9 @@ class SolvedCard : public Component {
   void recvSharepath(const std::filesystem::path& path) const;
 
  private:
+  void saveCardToGallery(const Image& card);
+  void Saved(bool success);
+
   ButtonShaper& share_button_;
   QRCard& qr_card_;
   TextNotificationNode& toast_;

@@ -11,6 +11,10 @@ void TutorialNode::step(float waitTime, std::size_t index) {
 
 Routine TutorialNode::StepLater(float waitTime, std::size_t index) {
   co_await Seconds(waitTime);
+  step(index);
+}
+
+void TutorialNode::step(std::size_t index) {
   Clear();
   if (!std::exchange(begun_, true)) index = 0;
   if (index < steps_.size()) steps_[index]();

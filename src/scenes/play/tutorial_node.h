@@ -17,8 +17,10 @@ class TutorialNode : public Component {
   /// What the next step destroys.
   std::vector<Handle<Node>> gameObjects;
 
-  /// Runs that step after `waitTime`, in place of any that is still waiting. Beyond the last step
-  /// it only clears; but however quick the player is, the first step is never skipped.
+  /// Beyond the last step it only clears; but however quick the player is, the first step is never
+  /// skipped.
+  void step(std::size_t index);
+  /// The same after `waitTime`, in place of any step that is still waiting.
   void step(float waitTime, std::size_t index);
   void Clear();
 

@@ -10,6 +10,7 @@ namespace {
 class Settings : public GameTest {
  protected:
   void SetUp() override {
+    GameTest::SetUp();
     SeedProgress({Chapter::tutorial, Chapter::tetragon});
     Visit(Scenes::SettingsKey);
   }
@@ -79,6 +80,10 @@ TEST_F(Settings, LeadToTheStoreTheMailAndATutorialThatCanBeClosed) {
   AwaitPlayable();
   TapButton(ShapeName::close);
   EXPECT_EQ(scene().name(), Scenes::SettingsKey);
+}
+
+TEST_F(Settings, ShowTheVersionAndTheNumberOfThisBuild) {
+  EXPECT_THAT(Label("Version").text(), testing::MatchesRegex("([0-9]+\\.){3}[0-9]+"));
 }
 
 TEST_F(Settings, OnlyADeveloperCanUnlockEverything) {

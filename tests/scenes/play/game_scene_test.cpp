@@ -6,6 +6,7 @@
 #include "services/developer_mode.h"
 #include "services/my_settings.h"
 #include "support/game_test.h"
+#include "support/write_limit.h"
 
 namespace quorin {
 namespace {
@@ -33,6 +34,21 @@ class GameSceneTest : public GameTest {
     int count = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i)
       count += std::abs(a.pixels[i].g - b.pixels[i].g) > 8;
+    return count;
+  }
+
+  /// How many pixels stand alone in a field of one colour.
+  static int Specks(const Image& image) {
+    int count = 0;
+    for (int y = 1; y + 1 < image.height; ++y) {
+      const Color32* pixel = &image.at(1, y);
+      for (int x = 1; x + 1 < image.width; ++x, ++pixel) {
+        if (*pixel == pixel[-1]) continue;
+        const int w = image.width;
+        count += std::ranges::all_of(std::array{-w - 1, -w, -w + 1, 1, w - 1, w, w + 1},
+                                     [&](int offset) { return pixel[offset] == pixel[-1]; });
+      }
+    }
     return count;
   }
 };
@@ -112,6 +128,28 @@ TEST_F(GameSceneTest, InEveryStateTheBackKeyOpensTheStripAndThenLeaves) {
     EXPECT_FALSE(Shows(ShapeName::dot));
     driver().Back();
     AwaitScene("ChaptersScene");
+  }
+}
+
+TEST_F(GameSceneTest, TheStripIsSeenAlsoWhileTheScreenHasTheOutlineColour) {
+  Scenes::LoadGame(NewModel({2, Chapter::tetragon}));
+  driver().Frame();
+  const Image bare = driver().Shot();
+  ASSERT_EQ(bare.at(0, 0), ToColor32(model().scheme.outlineColor));
+  driver().Back();
+  const Image paused = driver().Shot();
+  for (const ButtonShaper* button : Named("PauseNode").FindAll<ButtonShaper>()) {
+    const Vec2 rim = At(Vec2(button->node().world_position()) + Vec2(1.07f * button->r(), 0));
+    EXPECT_NE(paused.at(rim.x, rim.y), bare.at(rim.x, rim.y)) << button->node().name;
+  }
+}
+
+TEST_F(GameSceneTest, ATargetMadeOfGridCellsShowsNoSpecks) {
+  driver().Resize({1920, 1080});
+  for (const int n : {1, 2, 3}) {
+    Scenes::LoadGame(NewModel({n, Chapter::octagram8}));
+    driver().Frame();
+    EXPECT_EQ(Specks(driver().Shot()), 0) << n;
   }
 }
 
@@ -203,6 +241,12 @@ TEST_F(GameSceneTest, APlayersPuzzleEndsOnACardThatCanBeSaved) {
   driver().Wait(1);
   EXPECT_GT(At(Named("CardSaved")).y, 0);
 
+  {
+    const WriteLimit full_disk(WriteLimit::kFails);
+    The<SolvedCard>().recvSharepath(elsewhere);
+  }
+  EXPECT_EQ(std::filesystem::file_size(elsewhere), 8u);
+
   The<SolvedCard>().recvSharepath(elsewhere);
   for (const auto& file : {elsewhere, folders().pictures / "Quorin" / "QuorinSolvedCard.png"}) {
     std::error_code error;
@@ -212,7 +256,7 @@ TEST_F(GameSceneTest, APlayersPuzzleEndsOnACardThatCanBeSaved) {
   EXPECT_EQ(scene().name(), "EditorChapterScene");
 }
 
-TEST_F(GameSceneTest, AFailedSaveShowsNoToast) {
+TEST_F(GameSceneTest, AFailedSaveShowsNoToastAndTheBackKeyLeavesTheCard) {
   ASSERT_FALSE(ReplaceFile(folders().pictures / "Quorin", "a file in the album's place"));
   PlayAlmostSolved(Chapter::editor);
   Tap(OnBoard(0));
@@ -220,6 +264,12 @@ TEST_F(GameSceneTest, AFailedSaveShowsNoToast) {
   TapButton(ShapeName::shareSolid);
   driver().Wait(1);
   EXPECT_LT(At(Named("CardSaved")).y, 0);
+
+  driver().Back();
+  EXPECT_TRUE(Shows(ShapeName::levelpack));
+  EXPECT_FALSE(Shows(ShapeName::prev) || Shows(ShapeName::next));
+  driver().Back();
+  AwaitScene("EditorChapterScene");
 }
 
 TEST_F(GameSceneTest, OnlyDevelopersSeeTheOverlays) {

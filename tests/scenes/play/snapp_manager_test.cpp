@@ -15,7 +15,11 @@ Vec2 Rim(float degrees) { return Euclid::AtCircleDeg(Vec2(0), degrees, 3); }
 
 class SnappManagerTest : public EngineTest {
  protected:
-  static SnappManager Grab(Vec2 at) { return {at, kQuarter, 7.5f, false}; }
+  static SnappManager Grab(Vec2 at) {
+    SnappManager gesture(kQuarter, 7.5f, false);
+    gesture.Initialize(at);
+    return gesture;
+  }
 };
 
 TEST(RotationCalc, ATieGoesToTheEvenStep) {

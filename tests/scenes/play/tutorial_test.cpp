@@ -1,3 +1,4 @@
+#include "engine/text.h"
 #include "services/localize.h"
 #include "services/my_settings.h"
 #include "support/game_test.h"
@@ -16,6 +17,7 @@ class TutorialTest : public GameTest {
   }
 
   Identifier Card(int index) { return model().level().map.cards.at(index).id; }
+  std::string Hint(const std::string& key) { return Named("Hint" + key).Get<Text>()->text(); }
 };
 
 class WholeTutorialTest : public TutorialTest, public testing::WithParamInterface<bool> {};
@@ -78,16 +80,17 @@ TEST_F(TutorialTest, ATitleShowsOnceEvenToAPlayerWhoIsAheadOfIt) {
 TEST_F(TutorialTest, TheLanguageChangesAndTheHintIsBackInPlaceAfterAResize) {
   Localize::Instance()->set_code("de");
   Launch();
+  EXPECT_EQ(Hint("TapOnCard"), "Tippe die Karte an, um sie zu zeigen");
   TapButton(ShapeName::lang);
   EXPECT_FALSE(Shows("HintTapOnCard"));
   driver().Resize({2100, 600});
   EXPECT_NEAR(At(Named("LanguagePanel")).x, 1050, 40);
   TapNode("Button_en");
   driver().Wait(0.2f);
-  EXPECT_EQ(Localize::Instance()->code(), "en");
 
   TapButton(ShapeName::close);
   EXPECT_FALSE(Shows("LanguageTab"));
+  EXPECT_EQ(Hint("TapOnCard"), "Tap the card to show it");
   EXPECT_NEAR(At(Named("MapNode")).x, 1050, 0.01);
   EXPECT_NEAR(At(Named("HintTapOnCard")).x, At(Named("Minicards")).x, 0.01);
 }
