@@ -1,85 +1,116 @@
-#include <benchmark/benchmark.h>
+#include <numbers>
 
-#include "../tests/support/blind_platform.h"
-#include "../tests/support/temporary_directory.h"
-#include "app/scene_table.h"
-#include "drive/driver.h"
 #include "geometry/euclid.h"
+#include "scenarios.h"
 #include "scenes/play/map_node.h"
+#include "scenes/play/minicards.h"
 #include "services/new_model.h"
+#include "services/records.h"
 #include "services/scenes.h"
-
-// Whole frames of the play scene, from the pointer to the finished draw list. One in which a card
-// is dragged should stay under a millisecond, and an idle one must leave the board's outline alone.
+#include "support/sample_puzzle.h"
+#include "timed_game.h"
 
 namespace quorin {
 namespace {
 
-/// The last octagram level with all its cards on the board, one of them selected.
-class CrowdedBoard {
-  TemporaryDirectory home_;
-  BlindRenderer renderer_;
-  BlindTextShaper text_shaper_;
+/// Until the level takes input.
+constexpr float kStartUpSeconds = 2.8f;
+/// From the winning move to the first frames of what follows the level.
+constexpr float kSuccessSeconds = 4.5f;
 
- public:
-  CrowdedBoard() {
-    const int last = static_cast<int>(Chapter::octagram8.mapNames().size());
-    model_ = NewModel({last, Chapter::octagram8});
-    Scenes::LoadGame(model_);
-    driver.Wait(4);
-    for (const Card& card : model_->startedMap().cards) {
-      model_->set_selectedCardId(card.id);
-      model_->setVisible(true, card.id);
-    }
-    driver.Wait(1);
-    counting_ = driver.engine.scene().root().FindFirst<MapNode>()->redrawn.Connect(
-        [this](const PathSet&) { ++redraws_; });
-  }
-
-  Vec2 OnBoard(float radians) {
-    return driver.engine.scene().camera().WorldToScreen(
-        Vec3(Euclid::AtCircleRad(Vec2(0), radians, 3), 0));
-  }
-
-  void Report(benchmark::State& state) const {
-    state.counters["cards"] = model_->VisibleCardSprites().size();
-    state.counters["redraws/frame"] = {redraws_, benchmark::Counter::kAvgIterations};
-  }
-
-  Driver driver{renderer_,
-                text_shaper_,
-                {home_ / "data", home_ / "config", home_ / "pictures"},
-                GameScenes(),
-                {1920, 1080}};
-
- private:
-  std::shared_ptr<Model> model_;
-  Subscription counting_;
-  double redraws_ = 0;
-};
-
-void PlayDragFrame(benchmark::State& state) {
-  CrowdedBoard board;
-  board.driver.Down(board.OnBoard(0));
-  float radians = 0;
-  for (auto _ : state) {
-    board.driver.Move(board.OnBoard(radians += 0.05f));
-    benchmark::DoNotOptimize(board.driver.engine.Draw());
-  }
-  board.Report(state);
+void Start(TimedGame& game, std::shared_ptr<Model> model) {
+  Scenes::LoadGame(std::move(model));
+  game.Wait(kStartUpSeconds);
 }
 
-void PlayIdleFrame(benchmark::State& state) {
-  CrowdedBoard board;
-  for (auto _ : state) {
-    board.driver.Frame();
-    benchmark::DoNotOptimize(board.driver.engine.Draw());
-  }
-  board.Report(state);
+void FinishTutorial(TimedGame&) { Records::Instance()->CompleteChapter(Chapter::tutorial); }
+
+/// The octagram level with the most cards.
+void StartLargestLevel(TimedGame& game) {
+  const int last = static_cast<int>(Chapter::octagram8.mapNames().size());
+  Start(game, NewModel({last, Chapter::octagram8}));
 }
 
-BENCHMARK(PlayDragFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlayIdleFrame)->Unit(benchmark::kMicrosecond);
+void TapTile(TimedGame& game, Identifier card) {
+  game.Tap(game.root().FindFirst<Minicards>()->Find(card)->node());
+}
+
+void TurnSelectedCard(TimedGame& game, float radians, float seconds) {
+  game.Drag([=](float a) { return Euclid::AtCircleRad(Vec2(0), a * radians, 2.5f); }, seconds);
+}
+
+void LayOutAllCards(TimedGame& game) {
+  FinishTutorial(game);
+  StartLargestLevel(game);
+  for (const Card& card : Scenes::model()->startedMap().cards) TapTile(game, card.id);
+  game.Wait(1);
+  Require(Scenes::model()->VisibleCardSprites().size() >= 6, "six cards on the board");
+}
+
+/// And watches the success to its end.
+void PlaySolution(TimedGame& game) {
+  const std::shared_ptr<Model> model = Scenes::model();
+  for (const auto& [id, steps] : model->level().restoreTransformationForQR()) {
+    const Card card = *model->PrimeCard(id);
+    if (!card.visible) continue;
+    int turns = 0;
+    for (const Card::Transformation step : steps) turns += step.IsRotation() ? step.value : 0;
+    TapTile(game, id);
+    if (turns != 0) TurnSelectedCard(game, turns * card.rotationStep() + 0.2f, 0.1f);
+    game.Wait(0.3f);
+  }
+  game.Wait(kSuccessSeconds);
+  Require(model->completed(), "the level to be solved");
+}
+
+void Idle(TimedGame& game) {
+  const Subscription watch = game.root().FindFirst<MapNode>()->redrawn.Connect(
+      [](const PathSet&) { Require(false, "an idle board to keep its outline"); });
+  game.Wait(1);
+}
+
+void Drag(TimedGame& game) { TurnSelectedCard(game, std::numbers::pi_v<float>, 1); }
+
+TimedGame::Script Open(ShapeName button) {
+  return [=](TimedGame& game) {
+    game.Tap(button);
+    game.Wait(1);
+  };
+}
+
+void BrowseSights(TimedGame& game) {
+  Open(ShapeName::sight)(game);
+  game.Drag([](float a) { return Vec2(6 - 12 * a, 0); }, 0.5f);
+  game.Wait(0.5f);
+}
+
+void StartTutorial(TimedGame& game) {
+  Start(game, NewModel({1, Chapter::tutorial}));
+  game.Wait(1);
+}
+
+void PrepareSolve(TimedGame& game) {
+  FinishTutorial(game);
+  StartLargestLevel(game);
+}
+
+void StartSharedCard(TimedGame& game) {
+  FinishTutorial(game);
+  const SamplePuzzle puzzle(Card::Form::octagram, 4, ColorScheme::defaultScheme);
+  Start(game, NewModel(BinaryLevel::decode(puzzle.Code()).value(), {1, Chapter::editor}));
+}
 
 }  // namespace
+
+void AddPlayScenarios() {
+  AddScenario("play/tutorial", [](TimedGame&) {}, StartTutorial);
+  AddScenario("play/start_up", FinishTutorial, StartLargestLevel);
+  AddScenario("play/idle", LayOutAllCards, Idle);
+  AddScenario("play/drag", LayOutAllCards, Drag);
+  AddScenario("play/pause", LayOutAllCards, Open(ShapeName::dot));
+  AddScenario("play/solve", PrepareSolve, PlaySolution);
+  AddScenario("overlay/sight_chooser", LayOutAllCards, BrowseSights);
+  AddScenario("overlay/solved_card", StartSharedCard, PlaySolution);
+}
+
 }  // namespace quorin

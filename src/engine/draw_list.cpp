@@ -12,6 +12,14 @@ namespace {
 constexpr float kLargeShareOfPicture = 1 / 16.0f;
 constexpr std::size_t kMostBatchesToSplit = 8;
 
+const std::vector<std::uint32_t> kQuad{0, 1, 2, 0, 2, 3};
+
+/// Keeps its own alpha.
+Color32 Veiled(Color32 color, Color veil) {
+  const Color before{color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f};
+  return ToColor32(Lerp(before, veil, veil.a).WithAlpha(before.a));
+}
+
 }  // namespace
 
 void DrawList::Reset(PixelSize size, Color background) {
@@ -39,13 +47,23 @@ void DrawList::Add(const Mesh& mesh, const Mat4& to_screen, Color color) {
 
 void DrawList::Add(std::shared_ptr<const Image> image, const std::array<Vec2, 4>& corners,
                    Color tint) {
-  static const std::vector<std::uint32_t> kQuad{0, 1, 2, 0, 2, 3};
   constexpr std::array<Vec2, 4> kUv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
   if (!image || image->pixels.empty()) return;
 
   const std::size_t first = vertices_.size();
   for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], kUv[i], ToColor32(tint)});
   Commit(first, kQuad, std::move(image));
+}
+
+void DrawList::AddVeil(Color color) {
+  if (std::ranges::any_of(batches_, [](const Batch& batch) { return batch.image != nullptr; })) {
+    const Vec2 far(size_.width, size_.height);
+    return Add({{{0, 0, 0}, {far.x, 0, 0}, {far, 0}, {0, far.y, 0}}, kQuad}, Mat4(1), color);
+  }
+  // Blending is linear, so veiling each colour of the picture comes to the same as veiling every
+  // pixel, which without a GPU takes as long as the rest of the frame.
+  background_ = Veiled(background_, color);
+  for (Vertex& vertex : vertices_) vertex.color = Veiled(vertex.color, color);
 }
 
 void DrawList::Commit(std::size_t first_vertex, const std::vector<std::uint32_t>& indices,

@@ -44,6 +44,9 @@ class DrawList {
   /// Lays `image` over the corners top left, top right, bottom right, bottom left.
   void Add(std::shared_ptr<const Image> image, const std::array<Vec2, 4>& corners, Color tint);
 
+  /// Lays `color` over the whole picture so far.
+  void AddVeil(Color color);
+
   PixelSize size() const { return size_; }
   Color32 background() const { return background_; }
   const std::vector<Vertex>& vertices() const { return vertices_; }

@@ -60,6 +60,7 @@ void Engine::RunFrame(float elapsed_seconds) {
   }
   input_.Deliver(scene_->raycaster());
   gallery_.Poll();
+  preferences_.Poll();
   for (const auto& [owner, callback] : posted) {
     if (owner) callback();
   }

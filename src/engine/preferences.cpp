@@ -1,11 +1,17 @@
 #include "engine/preferences.h"
 
+#include <future>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "base/files.h"
 #include "base/log.h"
 
 namespace quorin {
+
+struct Preferences::Write {
+  std::future<std::error_code> outcome;
+};
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   std::error_code error;
@@ -21,6 +27,8 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     if (value.is_number_integer() && value == value.get<int>()) values_[key] = value.get<int>();
   }
 }
+
+Preferences::~Preferences() { FinishWrite(); }
 
 template <class T>
 const T* Preferences::Find(std::string_view key) const {
@@ -48,7 +56,18 @@ void Preferences::Set(std::string_view key, Value value) {
     std::visit([&slot = stored[name]](const auto& plain) { slot = plain; }, held);
   }
   const auto text = stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  const std::error_code error = ReplaceFile(file_, text + "\n");
+  FinishWrite();
+  write_ = std::make_unique<Write>(Write{std::async(ReplaceFile, file_, text + "\n")});
+}
+
+void Preferences::Poll() {
+  using namespace std::chrono_literals;
+  if (write_ && write_->outcome.wait_for(0s) != std::future_status::timeout) FinishWrite();
+}
+
+void Preferences::FinishWrite() {
+  if (!write_) return;
+  const std::error_code error = std::exchange(write_, nullptr)->outcome.get();
   unsaved_ = static_cast<bool>(error);
   if (error) Log("Preferences: cannot write {}: {}", file_.string(), error.message());
 }

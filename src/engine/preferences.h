@@ -2,32 +2,43 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace quorin {
 
-/// The player's choices, in a JSON file that is written whenever one changes. A file that cannot
-/// be read, a missing key and a value of the wrong type all give the fallback.
+/// The player's choices, in a JSON file that is written whenever one changes. That may be in the
+/// middle of a swipe, so frames go on while the disk works. A file that cannot be read, a missing
+/// key and a value of the wrong type all give the fallback.
 class Preferences {
  public:
   explicit Preferences(std::filesystem::path file);
+  /// Waits until the last change is on the disk.
+  ~Preferences();
 
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
   int GetInt(std::string_view key, int fallback = 0) const;
   void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
   void SetInt(std::string_view key, int value) { Set(key, value); }
 
+  /// For the engine, once a frame: logs a write that has failed.
+  void Poll();
+
  private:
+  struct Write;
   using Value = std::variant<int, std::string>;
 
   template <class T>
   const T* Find(std::string_view key) const;
   void Set(std::string_view key, Value value);
+  void FinishWrite();
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
+  /// None unless one is under way.
+  std::unique_ptr<Write> write_;
   bool unsaved_ = false;
 };
 

@@ -60,13 +60,15 @@ void GameService::SignIn(std::function<void(SignInStatus)> done) {
 void GameService::ReportProgress(const std::string& achievement_id, double percent,
                                  std::function<void(bool)> done) {
   unsaved_ |= Improve(percents_, achievement_id, percent);
-  SaveChanges();
-  engine().Post(*this, [done = std::move(done), saved = !unsaved_] { done(saved); });
+  engine().Post(*this, [this, done = std::move(done)] {
+    SaveChanges();
+    done(!unsaved_);
+  });
 }
 
 void GameService::ReportScore(const std::string& leaderboard_id, std::int64_t score) {
   unsaved_ |= Improve(scores_, leaderboard_id, score);
-  SaveChanges();
+  engine().Post(*this, [this] { SaveChanges(); });
 }
 
 double GameService::BestPercent(Achievement achievement) const {

@@ -36,7 +36,8 @@ class GameService final : public SingletonComponent<GameService> {
   /// None until a sign-in has succeeded.
   const std::optional<Player>& player() const { return player_; }
 
-  // A result counts only if it beats the best so far. `done` learns whether the best is on disk.
+  // A result counts only if it beats the best so far. Those of one frame are written together in
+  // the next, when `done` learns whether the best is on disk.
 
   void ReportProgress(const std::string& achievement_id, double percent,
                       std::function<void(bool)> done);

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "support/engine_test.h"
+#include "support/eventually.h"
 
 namespace quorin {
 namespace {
@@ -25,6 +26,19 @@ TEST_F(UserFiles, PreferencesSurviveARestartAndGarbageGivesTheDefaults) {
     EXPECT_EQ(engine().preferences().GetInt("number", -1), -1) << garbage;
     EXPECT_EQ(engine().preferences().GetString("text", "none"), "none") << garbage;
   }
+}
+
+TEST_F(UserFiles, APreferenceThatCannotBeWrittenIsReportedAndTriedAgain) {
+  const LogCapture log;
+  ASSERT_FALSE(ReplaceFile(folders().config, "a file, not a folder"));
+  engine().preferences().SetInt("number", 3);
+  ASSERT_TRUE(Eventually([&] { return driver().Frame(), !log.lines().empty(); }));
+  EXPECT_THAT(log.lines(), testing::ElementsAre(testing::HasSubstr("cannot write")));
+
+  fs::remove(folders().config);
+  engine().preferences().SetInt("number", 3);
+  Restart();
+  EXPECT_EQ(engine().preferences().GetInt("number"), 3);
 }
 
 TEST_F(UserFiles, AMissingTranslationFallsBackToEnglish) {

@@ -3,6 +3,7 @@
 #include "drawing/shape_extension.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
+#include "engine/veil.h"
 #include "support/rendered_test.h"
 
 namespace quorin {
@@ -69,6 +70,28 @@ TEST_F(Rendering, OpaqueAndTranslucentShapesByTurnsBlendRightInAFewCalls) {
   const Image shot = driver().Shot();
   EXPECT_EQ(PixelAt(shot, {3, 0}), (Color32{153, 0, 102, 255}));
   EXPECT_EQ(PixelAt(shot, {0, 0}), (Color32{153, 0, 102, 255}));
+}
+
+TEST_F(Rendering, AVeilLooksLikeAFillOfTheWholeScreenOverShapesAndOverImages) {
+  constexpr Color kMist{0.2f, 0.9f, 0.5f, 0.7f};
+  scene().camera().background = kBlue;
+  ShapeExtension::AddFastPolygone(scene().root(), Square(3), kRed, -2);
+  ShapeExtension::AddFastPolygone(scene().root(), Square(4), kWhite.WithAlpha(0.4f), -1);
+  ShapeExtension::AddFastPolygone(scene().root(), Square(0.5f), kRed, 2);
+  FilledPolygon& fill = ShapeExtension::AddFastPolygone(scene().root(), Square(20), kClear, 1);
+  Veil& veil = scene().root().Add<Veil>();
+  veil.sorting_order = 1;
+
+  for (const bool with_image : {false, true}) {
+    if (with_image) AddSprite(Image(4, 4, ToColor32(kBlue)), 1);
+    fill.color = kMist, veil.color = kClear;
+    const Image filled = driver().Shot();
+    std::swap(fill.color, veil.color);
+    const auto alike = [](Color32 a, Color32 b) {
+      return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 2;
+    };
+    EXPECT_TRUE(std::ranges::equal(driver().Shot().pixels, filled.pixels, alike)) << with_image;
+  }
 }
 
 TEST_F(Rendering, SlantedEdgesAreSmooth) {

@@ -83,8 +83,8 @@ TEST_F(GameServiceTest, AFailedWriteIsReportedAndTriedAgainOnQuitting) {
   {
     const WriteLimit full_disk(WriteLimit::kFails);
     SharedStartups::SubmitAchievementPlayCard();
+    driver().Frame();
   }
-  driver().Frame();
   EXPECT_EQ(log.lines().back(), "SetAchievement False");
   Restart();
   EXPECT_EQ(service().BestPercent(Achievement::playCard), 100);

@@ -2,6 +2,7 @@
 
 #include "drawing/shape_extension.h"
 #include "engine/engine.h"
+#include "engine/veil.h"
 #include "interface/animations.h"
 #include "interface/node_helpers.h"
 #include "interface/scene_kit.h"
@@ -18,8 +19,6 @@ constexpr int kBackdropOrder = kServicePageOrder - 3;
 constexpr int kPanelOrder = kServicePageOrder - 2;
 constexpr int kFrameOrder = kServicePageOrder - 1;
 constexpr float kBackdropAlpha = 0.9f;
-/// Larger than any window.
-constexpr Vec2 kBackdropSize{1000, 1000};
 
 /// How deep the panel's corners are cut, and how far its inner line lies from the outer.
 constexpr float kCorner = 0.5f;
@@ -83,9 +82,9 @@ void GameServiceOverlay::Show(GameCenterUI screen) {
   shown_ = &overlay;
   overlay.anchors = Anchors{};
   overlay.Add<BoxCollider>(Depth::kOverlay);
-  FilledPolygon& backdrop =
-      ShapeExtension::AddFastPolygone(overlay, Pathes::ToVector2(Pathes::Rect(kBackdropSize)),
-                                      scheme.backgroundColor, kBackdropOrder);
+  Veil& backdrop = overlay.Add<Veil>();
+  backdrop.color = scheme.backgroundColor;
+  backdrop.sorting_order = kBackdropOrder;
 
   Node& panel = overlay.AddChild("Panel");
   panel.set_size(page.size);
