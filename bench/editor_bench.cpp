@@ -1,7 +1,6 @@
 #include <numbers>
 
 #include "editor/path_list_node.h"
-#include "geometry/euclid.h"
 #include "scenarios.h"
 #include "scenes/play/minicards.h"
 #include "services/records.h"
@@ -46,9 +45,7 @@ void LayOutAllCards(TimedGame& game) {
   Require(Scenes::model()->VisibleCardSprites().size() == kMostCards, "a full board");
 }
 
-void Drag(TimedGame& game) {
-  game.Drag([](float a) { return Euclid::AtCircleRad(Vec2(0), a * std::numbers::pi_v<float>, 2.5f); }, 1);
-}
+void Drag(TimedGame& game) { game.DragRound(std::numbers::pi_v<float>, 1); }
 
 }  // namespace
 

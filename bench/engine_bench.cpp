@@ -10,7 +10,8 @@ namespace {
 /// should take under 0.5 ms of work and at most 10 draw calls.
 void Build500Shapes(Scene& scene) {
   Contour ring;
-  for (int hour = 0; hour < 12; ++hour) ring.push_back(Euclid::AtCircleDeg(Vec2(0), 30.0f * hour, 0.2f));
+  for (int hour = 0; hour < 12; ++hour)
+    ring.push_back(Euclid::AtCircleDeg(Vec2(0), 30.0f * hour, 0.2f));
   for (int i = 0; i < 500; ++i) {
     Node& node = scene.Add("Shape", Vec2(i % 25 - 12, i / 25 - 10) * Vec2(0.65f, 0.45f));
     if (i % 2 == 0) {
@@ -28,7 +29,8 @@ void AddEngineScenarios() {
   // Against itself: this one shows how far the ratios can be trusted.
   AddScenario("engine/empty", wait, wait);
   AddScenario(
-      "engine/500_shapes", [](TimedGame& game) { game.engine().LoadScene("Shapes", Build500Shapes); }, wait);
+      "engine/500_shapes",
+      [](TimedGame& game) { game.engine().LoadScene("Shapes", Build500Shapes); }, wait);
 }
 
 }  // namespace quorin

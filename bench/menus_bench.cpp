@@ -24,20 +24,16 @@ Script Visit(const char* scene) {
   return [=](TimedGame& game) { game.Visit(scene, 1); };
 }
 
-void AddOverlay(const std::string& name, const char* scene, ShapeName button) {
+void AddOverlay(const std::string& name, const char* scene, ShapeName button,
+                Script progress = SolveEverything) {
   const auto prepare = [=](TimedGame& game) {
-    SolveEverything(game);
+    progress(game);
     game.Visit(scene);
   };
   AddScenario("overlay/" + name, prepare, [=](TimedGame& game) {
     game.Tap(button);
     game.Wait(1);
   });
-}
-
-void SwipeToNextPage(TimedGame& game) {
-  game.Drag([](float a) { return Vec2(6 - 12 * a, 0); }, 0.5f);
-  game.Wait(0.5f);
 }
 
 void AddChapter(const Chapter& chapter) {
@@ -51,7 +47,7 @@ void AddChapter(const Chapter& chapter) {
     open(game);
   };
   AddScenario("page/" + chapter.value, choose, open);
-  AddScenario("swipe_from/" + chapter.value, choose_and_open, SwipeToNextPage);
+  AddScenario("swipe_from/" + chapter.value, choose_and_open, &TimedGame::Swipe);
   AddScenario("between_chapters/" + chapter.value, SolveEverything, [=](TimedGame& game) {
     Scenes::LoadChapterInter(chapter);
     game.Wait(1);
@@ -67,6 +63,7 @@ void AddMenuScenarios() {
   AddScenario("menu/wishlist", SolveNothing, Visit(Scenes::WishlistKey));
   AddScenario("menu/editor_entry", SolveEverything, Visit(Scenes::EditorChapterScene));
   AddOverlay("achievements", Scenes::TreeKey, ShapeName::achievements);
+  AddOverlay("no_achievements", Scenes::TreeKey, ShapeName::achievements, SolveNothing);
   AddOverlay("leaderboard", Scenes::TreeKey, ShapeName::leaderboardCup);
   AddOverlay("language_grid", Scenes::SettingsKey, ShapeName::lang);
   AddOverlay("sights_in_settings", Scenes::SettingsKey, ShapeName::sightFilled);

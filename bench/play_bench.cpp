@@ -1,6 +1,5 @@
 #include <numbers>
 
-#include "geometry/euclid.h"
 #include "scenarios.h"
 #include "scenes/play/map_node.h"
 #include "scenes/play/minicards.h"
@@ -35,10 +34,6 @@ void TapTile(TimedGame& game, Identifier card) {
   game.Tap(game.root().FindFirst<Minicards>()->Find(card)->node());
 }
 
-void TurnSelectedCard(TimedGame& game, float radians, float seconds) {
-  game.Drag([=](float a) { return Euclid::AtCircleRad(Vec2(0), a * radians, 2.5f); }, seconds);
-}
-
 void LayOutAllCards(TimedGame& game) {
   FinishTutorial(game);
   StartLargestLevel(game);
@@ -56,7 +51,7 @@ void PlaySolution(TimedGame& game) {
     int turns = 0;
     for (const Card::Transformation step : steps) turns += step.IsRotation() ? step.value : 0;
     TapTile(game, id);
-    if (turns != 0) TurnSelectedCard(game, turns * card.rotationStep() + 0.2f, 0.1f);
+    if (turns != 0) game.DragRound(turns * card.rotationStep() + 0.2f, 0.1f);
     game.Wait(0.3f);
   }
   game.Wait(kSuccessSeconds);
@@ -69,7 +64,7 @@ void Idle(TimedGame& game) {
   game.Wait(1);
 }
 
-void Drag(TimedGame& game) { TurnSelectedCard(game, std::numbers::pi_v<float>, 1); }
+void Drag(TimedGame& game) { game.DragRound(std::numbers::pi_v<float>, 1); }
 
 TimedGame::Script Open(ShapeName button) {
   return [=](TimedGame& game) {
@@ -80,8 +75,7 @@ TimedGame::Script Open(ShapeName button) {
 
 void BrowseSights(TimedGame& game) {
   Open(ShapeName::sight)(game);
-  game.Drag([](float a) { return Vec2(6 - 12 * a, 0); }, 0.5f);
-  game.Wait(0.5f);
+  game.Swipe();
 }
 
 void StartTutorial(TimedGame& game) {
@@ -103,7 +97,8 @@ void StartSharedCard(TimedGame& game) {
 }  // namespace
 
 void AddPlayScenarios() {
-  AddScenario("play/tutorial", [](TimedGame&) {}, StartTutorial);
+  AddScenario(
+      "play/tutorial", [](TimedGame&) {}, StartTutorial);
   AddScenario("play/start_up", FinishTutorial, StartLargestLevel);
   AddScenario("play/idle", LayOutAllCards, Idle);
   AddScenario("play/drag", LayOutAllCards, Drag);

@@ -4,6 +4,7 @@
 #include "imaging/image_files.h"
 #include "platform/offscreen_graphics.h"
 #include "share/card_photo.h"
+#include "timing.h"
 
 // An export should stay within 2.5 times the bare encoding of its PNG, and reading a card within 3
 // times the bare decoding.
@@ -17,40 +18,38 @@ SamplePuzzle Puzzle() {
   return {Card::Form::octagram, 12, ColorScheme::defaultScheme};
 }
 
-Image ExportedCard() {
-  OffscreenGraphics graphics;
-  return Puzzle().Export(graphics.renderer);
-}
-
-void CardBarePngEncoding(benchmark::State& state) {
-  const Image card = ExportedCard();
-  for (auto _ : state) benchmark::DoNotOptimize(EncodePng(card));
+/// Times the two by turns, and reports `subject` with its ratio to `bare`.
+void Compare(benchmark::State& state, const auto& subject, const auto& bare) {
+  std::vector<double> subject_times, bare_times;
+  for (auto _ : state) {
+    bare_times.push_back(Time([&] { benchmark::DoNotOptimize(bare()); }));
+    subject_times.push_back(Time([&] { benchmark::DoNotOptimize(subject()); }));
+    state.SetIterationTime(subject_times.back() / 1e3);
+  }
+  state.counters["bare"] = Median(bare_times);
+  state.counters["ratio"] = Median(subject_times) / Median(bare_times);
 }
 
 void CardExport(benchmark::State& state) {
   OffscreenGraphics graphics;
   const SamplePuzzle puzzle = Puzzle();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(EncodePng(puzzle.Export(graphics.renderer)).value());
-}
-
-void CardBarePngDecoding(benchmark::State& state) {
-  const std::string file = EncodePng(ExportedCard()).value();
-  for (auto _ : state) benchmark::DoNotOptimize(DecodePng(file));
+  const Image card = puzzle.Export(graphics.renderer);
+  Compare(
+      state, [&] { return EncodePng(puzzle.Export(graphics.renderer)).value(); },
+      [&] { return EncodePng(card); });
 }
 
 void CardReading(benchmark::State& state) {
-  const std::string file = EncodePng(ExportedCard()).value();
-  for (auto _ : state) {
-    const std::string text = ReadCardText(DecodeImage(file).value()).value();
-    benchmark::DoNotOptimize(BinaryLevel::decode(text).value());
-  }
+  OffscreenGraphics graphics;
+  const std::string file = EncodePng(Puzzle().Export(graphics.renderer)).value();
+  const auto read = [&] {
+    return BinaryLevel::decode(ReadCardText(DecodeImage(file).value()).value()).value();
+  };
+  Compare(state, read, [&] { return DecodePng(file); });
 }
 
-BENCHMARK(CardBarePngEncoding)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(CardExport)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(CardBarePngDecoding)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(CardReading)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CardExport)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CardReading)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorin

@@ -1,17 +1,17 @@
 #include "timed_game.h"
 
 #include <algorithm>
-#include <cmath>
-#include <ctime>
-#include <numeric>
 #include <stdexcept>
+#include <utility>
 
 #include "app/scene_table.h"
 #include "base/list_extensions.h"
+#include "geometry/euclid.h"
 #include "interface/random.h"
 #include "interface/scene_kit.h"
 #include "scenes/common/language_panel.h"
 #include "services/scenes.h"
+#include "timing.h"
 
 namespace quorin {
 namespace {
@@ -20,29 +20,6 @@ constexpr PixelSize kFullHd{1920, 1080};
 
 /// Of each picture. Their median is deaf to a moment in which the machine was busy elsewhere.
 constexpr int kDrawings = 3;
-
-double Milliseconds(clockid_t clock) {
-  timespec now;
-  clock_gettime(clock, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double Time(const auto& action, clockid_t clock = CLOCK_MONOTONIC) {
-  const double start = Milliseconds(clock);
-  action();
-  return Milliseconds(clock) - start;
-}
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values.at(values.size() / 2);
-}
-
-double Mean(const std::vector<double>& values) {
-  return std::reduce(values.begin(), values.end()) / values.size();
-}
-
-long FramesIn(float seconds) { return std::lround(seconds / Driver::kFrameTime); }
 
 /// A scene that needs the font of every script.
 void BuildAllScripts(Scene& scene) {
@@ -72,7 +49,7 @@ void TimedGame::Frame() {
 }
 
 void TimedGame::Wait(float seconds) {
-  for (long left = FramesIn(seconds); left > 0; --left) Frame();
+  for (long left = Driver::FramesIn(seconds); left > 0; --left) Frame();
 }
 
 void TimedGame::Visit(std::string_view scene, float seconds) {
@@ -84,12 +61,21 @@ void TimedGame::Drag(const std::function<Vec2(float)>& path, float seconds) {
   Input& input = engine().input();
   input.Press(OnScreen(path(0)), PointerButton::kPrimary);
   Frame();
-  for (long frame = 1, frames = FramesIn(seconds); frame < frames; ++frame) {
+  for (long frame = 1, frames = Driver::FramesIn(seconds); frame < frames; ++frame) {
     input.MoveMouse(OnScreen(path(1.0f * frame / frames)));
     Frame();
   }
   input.Release(OnScreen(path(1)), PointerButton::kPrimary);
   Frame();
+}
+
+void TimedGame::DragRound(float radians, float seconds) {
+  Drag([=](float a) { return Euclid::AtCircleRad(Vec2(0), a * radians, 2.5f); }, seconds);
+}
+
+void TimedGame::Swipe() {
+  Drag([](float a) { return Vec2(6 - 12 * a, 0); }, 0.5f);
+  Wait(0.5f);
 }
 
 void TimedGame::Tap(Vec2 position) {
@@ -130,7 +116,8 @@ void TimedGame::Measure(benchmark::State& state, const Script& script) {
   const std::vector<FrameCost> costs = *std::exchange(costs_, std::nullopt);
 
   const auto each = [&](auto figure) {
-    return ListExtensions::Map(costs, [&](const FrameCost& cost) { return std::invoke(figure, cost); });
+    return ListExtensions::Map(costs,
+                               [&](const FrameCost& cost) { return std::invoke(figure, cost); });
   };
   const auto worst = [&](auto figure) { return std::ranges::max(each(figure)); };
   // Work beyond the usual, as for a new scene, has a bound of its own.

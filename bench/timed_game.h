@@ -14,10 +14,10 @@
 
 namespace quorin {
 
-/// The whole game at 1920x1080 on the real renderer, in a home folder of its own, with its fonts loaded. While
-/// a script is measured, every frame is drawn by turns with one of the empty exit scene. Run it on
-/// a quiet machine: a busy one delays both alike, and flatters their ratio. Positions are world
-/// units.
+/// The whole game at 1920x1080 on the real renderer, in a home folder of its own, with its fonts
+/// loaded. While a script is measured, every frame is drawn by turns with one of the empty exit
+/// scene. Run it on a quiet machine: a busy one delays both alike, and flatters their ratio.
+/// Positions are world units.
 class TimedGame {
  public:
   using Script = std::function<void(TimedGame&)>;
@@ -34,6 +34,10 @@ class TimedGame {
   void Visit(std::string_view scene, float seconds = 2);
   /// Presses at `path(0)`, follows it for that long and lets go at `path(1)`.
   void Drag(const std::function<Vec2(float)>& path, float seconds);
+  /// Drags counter-clockwise round the board, which turns the selected card.
+  void DragRound(float radians, float seconds);
+  /// Drags from right to left, and waits until the next page has settled.
+  void Swipe();
   void Tap(Vec2 position);
   void Tap(const Node& node) { Tap(Vec2(node.world_position())); }
   void Tap(ShapeName icon);

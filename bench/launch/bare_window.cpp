@@ -1,4 +1,5 @@
-// The least that a game on SDL and OpenGL ES can do: a window like ours, cleared until it is closed.
+// The least that a game on SDL and OpenGL ES can do: a window like ours, cleared until it is
+// closed.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>

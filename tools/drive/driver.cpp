@@ -5,11 +5,8 @@
 #include "engine/platform/renderer.h"
 
 namespace quorin {
-namespace {
 
-long FramesIn(float seconds) { return std::lround(seconds / Driver::kFrameTime); }
-
-}  // namespace
+long Driver::FramesIn(float seconds) { return std::lround(seconds / kFrameTime); }
 
 Driver::Driver(Renderer& renderer, TextShaper& text_shaper, UserFolders folders, SceneTable scenes,
                PixelSize size)

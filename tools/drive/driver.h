@@ -12,6 +12,8 @@ class Driver {
   static constexpr float kFrameTime = 1 / 60.0f;
   static constexpr PixelSize kFirstSize{1280, 720};
 
+  static long FramesIn(float seconds);
+
   Driver(Renderer& renderer, TextShaper& text_shaper, UserFolders folders, SceneTable scenes,
          PixelSize size = kFirstSize);
 
