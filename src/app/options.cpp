@@ -1,25 +1,18 @@
 #include "app/options.h"
 
-#include <charconv>
-
 #include "base/log.h"
+#include "base/parse_int.h"
 
 namespace quorin {
 namespace {
 
 constexpr int kLongestSide = 8192;
 
-/// 0 unless all of `text` is a number.
-int ToInt(std::string_view text) {
-  int number = 0;
-  const char* const end = text.data() + text.size();
-  return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
-}
-
 PixelSize ToSize(std::string_view text) {
   const std::size_t cross = text.find('x');
   if (cross == text.npos) return {};
-  return {ToInt(text.substr(0, cross)), ToInt(text.substr(cross + 1))};
+  return {ParseInt(text.substr(0, cross)).value_or(0),
+          ParseInt(text.substr(cross + 1)).value_or(0)};
 }
 
 std::nullopt_t Refuse(std::string_view reason, std::string_view argument) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene.h"
+#include "services/scenes.h"
 
 namespace quorin {
 
@@ -14,7 +15,7 @@ struct Options {
   bool help = false;
   bool version = false;
   PixelSize size{1280, 720};
-  std::string scene = "Intro";
+  std::string scene = Scenes::IntroKey;
   bool developer = false;
 };
 

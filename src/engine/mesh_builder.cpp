@@ -173,16 +173,12 @@ void AppendPolyline(Mesh& mesh, const Contour& points, float thickness, bool clo
   if (closed) segment(last, first.in);
 }
 
-void AppendLine(Mesh& mesh, Vec3 start, Vec3 end, float thickness, Caps caps) {
+void AppendLine(Mesh& mesh, Vec3 start, Vec3 end, float thickness) {
   if (start == end || !(thickness > 0)) return;
   if (start.z != end.z) return AppendRibbons(mesh, start, end, thickness / 2);
 
   const std::size_t first = mesh.vertices.size();
-  if (caps == Caps::kRound) {
-    AppendCapsule(mesh, start, end, glm::normalize(end - start), thickness / 2);
-  } else {
-    AppendPolyline(mesh, {start, end}, thickness, false);
-  }
+  AppendCapsule(mesh, start, end, glm::normalize(end - start), thickness / 2);
   for (std::size_t i = first; i < mesh.vertices.size(); ++i) mesh.vertices[i].z = start.z;
 }
 

@@ -6,7 +6,6 @@ namespace quorin {
 
 /// A mitre that would reach further than four thicknesses is cut off flat.
 enum class Joins { kMitre, kRound };
-enum class Caps { kFlat, kRound };
 
 /// Round-ended dashes. One starts at `offset` along the line, so a growing offset marches them
 /// towards its end. A dash no longer than the line is thick is a dot.
@@ -23,8 +22,8 @@ struct Dashes {
 void AppendConvexPolygon(Mesh& mesh, const Contour& points);
 void AppendPolyline(Mesh& mesh, const Contour& points, float thickness, bool closed,
                     Joins joins = Joins::kMitre);
-/// A line that runs in depth has its thickness from whichever side it is seen, and flat ends.
-void AppendLine(Mesh& mesh, Vec3 start, Vec3 end, float thickness, Caps caps);
+/// Its ends are round. One that runs in depth has flat ends, and its thickness from any side.
+void AppendLine(Mesh& mesh, Vec3 start, Vec3 end, float thickness);
 void AppendDashedLine(Mesh& mesh, Vec2 start, Vec2 end, float thickness, const Dashes& dashes);
 
 }  // namespace quorin

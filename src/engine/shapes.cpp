@@ -40,7 +40,7 @@ void Line::BuildMesh(Mesh& mesh) const {
   if (dashes_) {
     AppendDashedLine(mesh, start_, end_, thickness_, *dashes_);
   } else {
-    AppendLine(mesh, start_, end_, thickness_, caps_);
+    AppendLine(mesh, start_, end_, thickness_);
   }
 }
 

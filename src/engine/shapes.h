@@ -83,7 +83,6 @@ class Line : public VectorShape {
   void SetEnds(Vec3 start, Vec3 end);
   float thickness() const { return thickness_; }
   void set_thickness(float thickness) { Change(thickness_, thickness); }
-  void set_caps(Caps caps) { Change(caps_, caps); }
   const std::optional<Dashes>& dashes() const { return dashes_; }
   void set_dashes(std::optional<Dashes> dashes) { Change(dashes_, dashes); }
 
@@ -93,7 +92,6 @@ class Line : public VectorShape {
   Vec3 start_{0};
   Vec3 end_{0};
   float thickness_ = 0.05f;
-  Caps caps_ = Caps::kRound;
   std::optional<Dashes> dashes_;
 };
 

@@ -1,11 +1,9 @@
 #include "base/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "support/temporary_directory.h"
+#include "support/write_limit.h"
 
 namespace quorin {
 namespace {
@@ -36,15 +34,10 @@ TEST(Files, AWriteThatFailsHalfwayIsReportedAndKeepsTheOldFile) {
   const TemporaryDirectory folder;
   ASSERT_FALSE(ReplaceFile(folder / "save", "old"));
 
-  // A limit on the size of files stands in for a full disk.
-  rlimit usual;
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tight{4, usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const std::error_code error = ReplaceFile(folder / "save", "much too long");
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
+  const std::error_code error = [&] {
+    const WriteLimit full_disk(WriteLimit::kFails);
+    return ReplaceFile(folder / "save", "much too long");
+  }();
 
   EXPECT_EQ(error, std::errc::file_too_large);
   EXPECT_EQ(Content(folder / "save"), "old");

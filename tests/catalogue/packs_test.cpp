@@ -89,7 +89,7 @@ TEST(Packs, DealTheirOwnCards) {
   ASSERT_EQ(cards.size(), std::size(elements));
   for (std::size_t i = 0; i < cards.size(); ++i) {
     const PathSet& element = Octogram().shapes()[elements[i]].path;
-    EXPECT_NEAR(Clipping::Area(Clipping::Xor(cards[i].shape.path, element, 8)), 0, 0.01) << i;
+    EXPECT_NEAR(AreaOfDifference(cards[i].shape.path, element), 0, 0.01) << i;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "catalogue/the_game.h"
 #include "gameplay/mutable_model.h"
 #include "share/binary_level.h"
+#include "support/geometry_matchers.h"
 #include "support/playing.h"
 #include "support/recording_player.h"
 
@@ -36,7 +37,7 @@ class PuzzleTest : public testing::TestWithParam<Card::Form> {
       recipient.setVisible(card.visible, card.id);
     EXPECT_TRUE(IsSolved(recipient));
     for (const Map& board : {puzzle.Target(), recipient.level().map, recipient.VisibleMap()}) {
-      EXPECT_LT(Clipping::Area(Clipping::Xor(board.XORPath(), picture, Clipping::kFine)), 1);
+      EXPECT_LT(AreaOfDifference(board.XORPath(), picture), 1);
     }
   }
 

@@ -4,6 +4,7 @@
 #include "services/developer_mode.h"
 #include "share/card_photo.h"
 #include "share/qr_card.h"
+#include "support/geometry_matchers.h"
 #include "support/write_limit.h"
 
 namespace quorin {
@@ -69,7 +70,7 @@ TEST_F(Sharing, OnePlayerComposesACardAndAnotherSolvesIt) {
   EXPECT_TRUE(Earned(Achievement::playCard));
   EXPECT_EQ(cards().size(), 4);
   EXPECT_EQ(ToColor32(model().scheme.outlineColor), ToColor32(scheme.outlineColor));
-  EXPECT_LT(Clipping::Area(Clipping::Xor(model().GetPreviewPath(), picture, Clipping::kFine)), 1);
+  EXPECT_LT(AreaOfDifference(model().GetPreviewPath(), picture), 1);
 
   Solve();
   Await("the solved card", [&] { return Shows(checkmark); });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
+#include "support/geometry_matchers.h"
 #include "support/playing.h"
 #include "support/recording_player.h"
 
@@ -28,7 +29,7 @@ TEST_P(EveryLevel, IsCompletedByItsSolutionAndNotAtItsStart) {
     PlaySolution(*model);
     EXPECT_TRUE(IsSolved(*model));
     const PathSet drawn = model->VisibleMap().XORPath();
-    EXPECT_LT(Clipping::Area(Clipping::Xor(drawn, model->GetPreviewPath(), Clipping::kFine)), 1);
+    EXPECT_LT(AreaOfDifference(drawn, model->GetPreviewPath()), 1);
 
     while (!model->history().empty()) model->Undo();
     EXPECT_FALSE(IsSolved(*model));

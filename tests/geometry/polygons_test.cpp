@@ -18,7 +18,7 @@ TEST(Polygons, TheStarIsTheUnionOfTwoSquares) {
   const PathSet star{Pathes::octogram(310)};
   const PathSet squares =
       Union(Pathes::Polygon(4, 155.0f, {}, 0.0f), Pathes::Polygon(4, 155.0f, {}, 45.0f), kFine);
-  EXPECT_NEAR(Area(Xor(star, squares, kFine)), 0, 0.01);
+  EXPECT_NEAR(AreaOfDifference(star, squares), 0, 0.01);
   ASSERT_EQ(star[0].size(), 16u);
   EXPECT_THAT(star[0][0], IsAt(155, 0));
   EXPECT_GT(Area(star[0]), 0);

@@ -13,10 +13,6 @@ using Form = Card::Form;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-double AreaOfDifference(const PathSet& a, const PathSet& b) {
-  return Clipping::Area(Clipping::Xor(a, b, Clipping::kFine));
-}
-
 struct GridCase {
   const Figure& (*figure)();
   Form form;

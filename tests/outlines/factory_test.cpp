@@ -82,8 +82,7 @@ TEST(Signs, TheLockAndTheSettingsStarAreHollow) {
 
 TEST(Signs, KeepTheirShapeAtTheSizeOfAButton) {
   const auto distortion = [](const PathSet& half_unit, const PathSet& large) {
-    const PathSet difference = Clipping::Xor(ScaledPaths(half_unit, 200), large, Clipping::kFine);
-    return Clipping::Area(difference) / Clipping::Area(large);
+    return AreaOfDifference(ScaledPaths(half_unit, 200), large) / Clipping::Area(large);
   };
   EXPECT_LT(distortion(plus(0.5), plus(100)), 0.002);
   EXPECT_LT(distortion(Lock(0.5, {}), Lock(100, {})), 0.002);
@@ -91,8 +90,7 @@ TEST(Signs, KeepTheirShapeAtTheSizeOfAButton) {
 
 TEST(Signs, TheTriadLoops) {
   const auto change = [](double alpha) {
-    return Clipping::Area(
-        Clipping::Xor(HexTriades(100, 0), HexTriades(100, alpha), Clipping::kFine));
+    return AreaOfDifference(HexTriades(100, 0), HexTriades(100, alpha));
   };
   EXPECT_LT(change(1), 1);
   EXPECT_GT(change(0.5), 100);

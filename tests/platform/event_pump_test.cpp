@@ -43,7 +43,7 @@ class Events : public RenderedTest {
   void SetUp() override {
     RenderedTest::SetUp();
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 400, 200);
-    pump_.emplace(graphics.window, engine());
+    pump_.emplace(graphics().window, engine());
     Node& canvas = scene().AddCanvas();
     canvas.Add<BoxCollider>();
     listener_ = &canvas.Add<Listener>();

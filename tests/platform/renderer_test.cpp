@@ -130,11 +130,11 @@ TEST_F(Rendering, ATextureLastsAsLongAsItsImage) {
   driver().Run(0.05f);
   sprite.image = std::make_shared<Image>(4, 4, ToColor32(kBlue));
   EXPECT_EQ(PixelAt(driver().Shot(), {0, 0}), ToColor32(kBlue));
-  EXPECT_EQ(graphics.renderer.texture_count(), 1u);
+  EXPECT_EQ(graphics().renderer.texture_count(), 1u);
 
   sprite.Destroy();
   driver().Run(0.05f);
-  EXPECT_EQ(graphics.renderer.texture_count(), 0u);
+  EXPECT_EQ(graphics().renderer.texture_count(), 0u);
   EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 

@@ -4,6 +4,7 @@
 #include "geometry/clipping.h"
 #include "random_play/watched_game.h"
 #include "scenes/play/projection_node.h"
+#include "support/geometry_matchers.h"
 
 namespace quorin {
 namespace {
@@ -25,8 +26,8 @@ void CheckPicture(const Model& model, const MapNode& board) {
   const Map map = model.transformedMap();
   const PathSet drawn = Triangles(*board.node().Child("Polygones")->Get<VectorShape>(),
                                   map.diameter / board.renderDiameter());
-  const double wrong = Clipping::Area(Clipping::Xor(drawn, map.XORPath(), Clipping::kFine));
-  Demand(std::abs(wrong) < kShareOfBoard * map.diameter * map.diameter,
+  const double wrong = AreaOfDifference(drawn, map.XORPath());
+  Demand(wrong < kShareOfBoard * map.diameter * map.diameter,
          "the board shows the cards as they lie");
 }
 

@@ -7,6 +7,9 @@ namespace {
 
 class MemoryTest : public GameTest {
  protected:
+  // What the graphics driver and the font libraries hold depends on the timing of their threads.
+  MemoryTest() { blind = true; }
+
   /// Ten scene changes, each scene drawn and played with. Gives the bytes in use afterwards.
   std::ptrdiff_t Tour() {
     {
@@ -39,6 +42,8 @@ class MemoryTest : public GameTest {
 };
 
 TEST_F(MemoryTest, IsAfter200SceneChangesWhatItWasAfter20) {
+  // A first launch stores the language on a thread, for which the restart then waits.
+  Visit(Scenes::IntroKey);
   SeedProgress({Chapter::tutorial, Chapter::tetragon});
   driver().Resize({640, 360});
   std::vector<std::ptrdiff_t> bytes(20);

@@ -62,7 +62,7 @@ class RandomPlay : public WatchedGame, public testing::WithParamInterface<Case> 
     using enum Card::Form;
     for (const auto& [form, cards] : {std::pair(tetragon, 1), {hexagon, 3}, {octagram, 6}}) {
       const SamplePuzzle puzzle(form, cards, ColorScheme::whiteOnBlack);
-      add(card = *EncodeJpg(puzzle.Export(graphics.renderer), 90));
+      add(card = *EncodeJpg(puzzle.Export(graphics().renderer), 90));
     }
     add(card.substr(0, 300));
     add(*EncodePng(Image(90, 160)));
@@ -78,7 +78,7 @@ TEST_P(RandomPlay, BreaksNoRule) {
   const Case& played = GetParam();
   const int inputs = FromEnvironment("QUORIN_RANDOM_INPUTS", kShortRun);
   const int seed = FromEnvironment("QUORIN_RANDOM_SEED", 1);
-  rendered = played.rendered;
+  blind = !played.rendered;
   SeedProgress(played.completed);
 
   RandomPlayer player(*this, seed, played.developer, Pictures());
@@ -90,7 +90,7 @@ TEST_P(RandomPlay, BreaksNoRule) {
   } catch (const std::exception& error) {
     const std::string shot =
         fmt::format("{}random-{}-{}.png", testing::TempDir(), played.name, seed);
-    EXPECT_FALSE(WritePng(shot, graphics.renderer.Capture(engine().Draw())));
+    EXPECT_FALSE(WritePng(shot, graphics().renderer.Capture(engine().Draw())));
     ADD_FAILURE() << error.what() << ", in " << scene().name() << "; see " << shot;
   }
 

@@ -24,7 +24,6 @@ constexpr int kMostStepsOut = 8;
 RandomPlayer::RandomPlayer(WatchedGame& game, unsigned seed, bool developer,
                            std::vector<std::filesystem::path> pictures)
     : game_(game), random_(seed), developer_(developer), pictures_(std::move(pictures)) {
-  Random::Seed(seed);
   game_.Launch({.developer = developer_});
 }
 

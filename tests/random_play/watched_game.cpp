@@ -28,12 +28,6 @@ bool StartsOver(const OrderedSet<MapName>& solved) {
 
 }  // namespace
 
-Renderer& WatchedGame::renderer() { return rendered ? GameTest::renderer() : no_renderer_; }
-
-TextShaper& WatchedGame::text_shaper() {
-  return rendered ? GameTest::text_shaper() : no_text_shaper_;
-}
-
 void WatchedGame::Launch(const Options& options) {
   const LogCapture quiet;
   options_ = options;

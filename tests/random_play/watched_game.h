@@ -50,13 +50,6 @@ class WatchedGame : public GameTest {
   bool Reaches(const Node& node);
   bool InPlay() { return scene().name() == Scenes::GameKey; }
 
- protected:
-  Renderer& renderer() override;
-  TextShaper& text_shaper() override;
-
-  /// On the real renderer and text shaper, or blind and much faster.
-  bool rendered = false;
-
  private:
   void EnterScene();
   void WatchProgress();
@@ -64,8 +57,6 @@ class WatchedGame : public GameTest {
   bool IsCalm();
   bool LooksAway();
 
-  BlindRenderer no_renderer_;
-  BlindTextShaper no_text_shaper_;
   Options options_;
   /// Dies with its scene, also when the next one has the same name.
   Handle<Camera> camera_;

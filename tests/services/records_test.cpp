@@ -171,6 +171,8 @@ TEST_F(RecordsTest, AnUnwritableFolderIsTriedAgainOnQuitting) {
 }
 
 TEST_F(RecordsTest, AKillInMidSaveLeavesTheEarlierFile) {
+  // A first launch stores the language on a thread, which must be over before the process forks.
+  StartWith(kTutorialDone);
   const auto save_and_die = [] {
     const WriteLimit limit(WriteLimit::kKills);
     SolveAndSave(MapName::tetragon(1));

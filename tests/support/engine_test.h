@@ -18,7 +18,7 @@ class EngineTest : public testing::Test {
   void SetUp() override { Restart(); }
 
   /// Quits, and starts again on the files in `home`.
-  void Restart() {
+  virtual void Restart() {
     driver_.reset();
     driver_ = std::make_unique<Driver>(renderer(), text_shaper(), folders(), scenes_);
   }
@@ -35,6 +35,12 @@ class EngineTest : public testing::Test {
   /// Loads a scene and runs its first frame.
   void Open(SceneBuilder build, std::string name = "Test") {
     engine().LoadScene(std::move(name), std::move(build));
+    driver().Frame();
+  }
+
+  /// The same for a scene of the table.
+  void Visit(std::string_view name) {
+    engine().LoadScene(name);
     driver().Frame();
   }
 

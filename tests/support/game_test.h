@@ -24,12 +24,13 @@ class GameTest : public RenderedTest {
 
   GameTest() : RenderedTest(GameScenes()) {}
 
-  void SetUp() override {
-    RenderedTest::SetUp();
+  // Starting. A launch is a visit to "Intro".
+
+  /// Chance belongs to the engine, so every new one is seeded.
+  void Restart() override {
+    RenderedTest::Restart();
     Random::Seed(1);
   }
-
-  // Starting.
 
   /// Restarts with a progress file that holds all levels of `chapters`, and `levels` besides.
   void SeedProgress(const std::vector<Chapter>& chapters, std::vector<MapName> levels = {}) {
@@ -46,12 +47,6 @@ class GameTest : public RenderedTest {
   std::string Progress() const {
     std::error_code error;
     return ReadFile(folders().data / "m.dat", error);
-  }
-
-  /// Opens a scene directly and runs its first frame. A launch is a visit to "Intro".
-  void Visit(std::string_view name) {
-    engine().LoadScene(name);
-    driver().Frame();
   }
 
   /// Hands a level to the play scene and waits until it can be played.

@@ -35,6 +35,11 @@ inline bool Covers(const PathSet& outline, Point2D point) {
   return std::ranges::count_if(outline, encloses) % 2 == 1;
 }
 
+/// The area that only one of the two outlines covers.
+inline double AreaOfDifference(const PathSet& a, const PathSet& b) {
+  return Clipping::Area(Clipping::Xor(a, b, Clipping::kFine));
+}
+
 /// A counter-clockwise rectangle from its lower left corner.
 inline PathSet Box(double x, double y, double width, double height) {
   return {{{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}}};

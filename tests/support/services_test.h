@@ -16,11 +16,6 @@ class ServicesTest : public EngineTest {
  protected:
   ServicesTest() : EngineTest(BareScenes()) {}
 
-  void Visit(std::string_view name) {
-    engine().LoadScene(name);
-    driver().Frame();
-  }
-
   std::filesystem::path DataFile(std::string_view name) const { return folders().data / name; }
 
   static std::string Contents(const std::filesystem::path& file) {
