@@ -15,7 +15,6 @@ namespace quorin {
 class Preferences {
  public:
   explicit Preferences(std::filesystem::path file);
-  /// Waits until the last change is on the disk.
   ~Preferences();
 
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
@@ -25,6 +24,8 @@ class Preferences {
 
   /// For the engine, once a frame: logs a write that has failed.
   void Poll();
+  /// Waits until the last change is on the disk.
+  void FinishWrite();
 
  private:
   struct Write;
@@ -33,7 +34,6 @@ class Preferences {
   template <class T>
   const T* Find(std::string_view key) const;
   void Set(std::string_view key, Value value);
-  void FinishWrite();
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;

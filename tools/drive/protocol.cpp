@@ -142,6 +142,8 @@ std::string Execute(Driver& driver, const std::string& command) {
     Words words(command);
     const std::string verb = words.Word();
     Perform(driver, verb, words);
+    // A script may look at the player's files as soon as it has its answer.
+    driver.engine.preferences().FinishWrite();
     answer = {{"scene", driver.engine.scene().name()}, {"quit", driver.engine.quitting()}};
     if (verb == "state") answer["nodes"] = ActiveNodes(driver);
   } catch (const CommandError& error) {
