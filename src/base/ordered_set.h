@@ -24,6 +24,9 @@ class OrderedSet {
   auto begin() const { return order_.begin(); }
   auto end() const { return order_.end(); }
 
+  /// Equal in their order too.
+  bool operator==(const OrderedSet& other) const { return order_ == other.order_; }
+
  private:
   std::unordered_set<T> members_;
   std::vector<T> order_;

@@ -9,13 +9,39 @@
 
 namespace quorin {
 
+namespace {
+
+using Json = nlohmann::json;
+
+void Put(const auto& values, Json& stored) {
+  for (const auto& [name, held] : values) {
+    std::visit([&slot = stored[name]](const auto& plain) { slot = plain; }, held);
+  }
+}
+
+/// Puts `changed` over what the file holds, or over `all` if it holds nothing that can be read.
+std::error_code WriteOver(const std::filesystem::path& file, const auto& changed, const auto& all) {
+  const FolderLock others_wait(file.parent_path());
+  std::error_code error;
+  Json stored = Json::parse(ReadFile(file, error, kMaxSmallFileBytes), nullptr, false);
+  if (!stored.is_object()) {
+    stored = Json::object();
+    Put(all, stored);
+  }
+  Put(changed, stored);
+  return ReplaceFile(file, stored.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+}
+
+}  // namespace
+
 struct Preferences::Write {
+  Values changes;
   std::future<std::error_code> outcome;
 };
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   std::error_code error;
-  const auto stored = nlohmann::json::parse(ReadFile(file_, error), nullptr, false);
+  const auto stored = Json::parse(ReadFile(file_, error, kMaxSmallFileBytes), nullptr, false);
   if (!stored.is_object()) {
     if (error != std::errc::no_such_file_or_directory) {
       Log("Preferences: cannot read {}; using the defaults", file_.string());
@@ -48,16 +74,14 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
 
 void Preferences::Set(std::string_view key, Value value) {
   const auto [entry, is_new] = values_.try_emplace(std::string(key), value);
-  if (!is_new && entry->second == value && !unsaved_) return;
-  entry->second = std::move(value);
+  if (!is_new && entry->second == value && changed_.empty()) return;
+  entry->second = value;
+  changed_.insert_or_assign(entry->first, std::move(value));
 
-  nlohmann::json stored;
-  for (const auto& [name, held] : values_) {
-    std::visit([&slot = stored[name]](const auto& plain) { slot = plain; }, held);
-  }
-  const auto text = stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   FinishWrite();
-  write_ = std::make_unique<Write>(Write{std::async(ReplaceFile, file_, text + "\n")});
+  write_ = std::make_unique<Write>(Write{changed_, {}});
+  write_->outcome = std::async(
+      [file = file_, changed = changed_, all = values_] { return WriteOver(file, changed, all); });
 }
 
 void Preferences::Poll() {
@@ -67,9 +91,17 @@ void Preferences::Poll() {
 
 void Preferences::FinishWrite() {
   if (!write_) return;
-  const std::error_code error = std::exchange(write_, nullptr)->outcome.get();
-  unsaved_ = static_cast<bool>(error);
-  if (error) Log("Preferences: cannot write {}: {}", file_.string(), error.message());
+  const std::unique_ptr<Write> write = std::exchange(write_, nullptr);
+  if (const std::error_code error = write->outcome.get()) {
+    Log("Preferences: cannot write {}: {}", file_.string(), error.message());
+    return;
+  }
+  // A key may have changed again since.
+  for (const auto& [key, value] : write->changes) {
+    if (const auto entry = changed_.find(key); entry != changed_.end() && entry->second == value) {
+      changed_.erase(entry);
+    }
+  }
 }
 
 }  // namespace quorin

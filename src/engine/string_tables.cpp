@@ -37,7 +37,8 @@ const std::string& StringTables::Lookup(const std::string& key) const {
 StringTables::Table StringTables::Read(const std::string& code) const {
   const std::filesystem::path file = folder_ / (code + ".json");
   std::error_code error;
-  const auto stored = nlohmann::json::parse(ReadFile(file, error), nullptr, false);
+  const auto stored =
+      nlohmann::json::parse(ReadFile(file, error, kMaxSmallFileBytes), nullptr, false);
   if (!stored.is_object()) {
     Log("StringTables: cannot read {}", file.string());
     return {};

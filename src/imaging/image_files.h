@@ -19,6 +19,10 @@ inline constexpr std::uint64_t kMaxImagePixels = 64'000'000;
 inline constexpr std::uint64_t kMaxImagePixels = 30'000;
 #endif
 
+/// The most that is read of a picture file: what the largest picture that is accepted can take, at
+/// 16 bits a channel, with a byte more for the rows' filters and the framing of its data.
+inline constexpr std::uint64_t kMaxImageFileBytes = kMaxImagePixels * 9;
+
 /// The picture in the bytes of a file, which may come from anyone. None when they are not of the
 /// format, are broken, or declare more than `kMaxImagePixels`.
 std::optional<Image> DecodePng(std::string_view bytes);

@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "platform/owned.h"
 
@@ -19,6 +23,9 @@ constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
 constexpr int kAnyGroup = -1;
 constexpr int kForever = -1;
+/// Far more than the longest loop takes.
+constexpr std::uint64_t kMaxSoundFileBytes = 64 << 20;
+constexpr int kFreeSource = 1;
 
 int MixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -29,10 +36,26 @@ bool Loaded(const void* sound, const std::filesystem::path& file) {
   return sound != nullptr;
 }
 
+/// The file's bytes, for SDL_mixer to read from memory: it would wait for a pipe, or read a
+/// device without end.
+std::optional<std::string> ReadSound(const std::filesystem::path& file) {
+  std::error_code error;
+  std::string bytes = ReadFile(file, error, kMaxSoundFileBytes);
+  if (!error) return bytes;
+  Log("Cannot load {}: {}", file.string(), error.message());
+  return std::nullopt;
+}
+
+SDL_RWops* FromMemory(const std::string& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 }  // namespace
 
 struct MixerAudio::Sounds {
   std::vector<Owned<Mix_Chunk, Mix_FreeChunk>> clips;
+  /// The music is read from these while it plays, so they go after it.
+  std::string music_bytes;
   Owned<Mix_Music, Mix_FreeMusic> music;
 };
 
@@ -55,7 +78,9 @@ MixerAudio::~MixerAudio() {
 
 std::optional<AudioClip> MixerAudio::LoadClip(const std::filesystem::path& file) {
   if (!sounds_) return std::nullopt;
-  Owned<Mix_Chunk, Mix_FreeChunk> clip(Mix_LoadWAV(file.c_str()));
+  const std::optional<std::string> bytes = ReadSound(file);
+  if (!bytes) return std::nullopt;
+  Owned<Mix_Chunk, Mix_FreeChunk> clip(Mix_LoadWAV_RW(FromMemory(*bytes), kFreeSource));
   if (!Loaded(clip.get(), file)) return std::nullopt;
   sounds_->clips.push_back(std::move(clip));
   return static_cast<AudioClip>(sounds_->clips.size() - 1);
@@ -71,7 +96,11 @@ void MixerAudio::PlayClip(AudioClip clip, float volume) {
 
 bool MixerAudio::LoadMusic(const std::filesystem::path& file) {
   if (!sounds_) return false;
-  sounds_->music.reset(Mix_LoadMUS(file.c_str()));
+  sounds_->music.reset();
+  std::optional<std::string> bytes = ReadSound(file);
+  if (!bytes) return false;
+  sounds_->music_bytes = *std::move(bytes);
+  sounds_->music.reset(Mix_LoadMUS_RW(FromMemory(sounds_->music_bytes), kFreeSource));
   return Loaded(sounds_->music.get(), file);
 }
 

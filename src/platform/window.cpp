@@ -39,7 +39,8 @@ bool StartDesktopVideo() {
 
 void SetIcon(SDL_Window* window) {
   std::error_code missing;
-  std::optional<Image> icon = DecodePng(ReadFile(ResourcePath("icon.png"), missing));
+  std::optional<Image> icon =
+      DecodePng(ReadFile(ResourcePath("icon.png"), missing, kMaxImageFileBytes));
   if (!icon) return;
   const Owned<SDL_Surface, SDL_FreeSurface> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,

@@ -4,10 +4,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iomanip>
 #include <optional>
 #include <sstream>
+
+#include "base/files.h"
 
 namespace quorin {
 namespace {
@@ -33,7 +34,8 @@ fs::path ListedPictures(const fs::path& user_dirs, const fs::path& home) {
   constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
   constexpr std::string_view kHome = "$HOME/";
   fs::path pictures = home / "Pictures";
-  std::ifstream file(user_dirs);
+  std::error_code unreadable;
+  std::istringstream file(ReadFile(user_dirs, unreadable, kMaxSmallFileBytes));
   for (std::string line; std::getline(file >> std::ws, line);) {
     if (!line.starts_with(kKey)) continue;
     std::string value;

@@ -19,7 +19,7 @@ const Config& Config::Packaged() {
 Config Config::Read(const std::filesystem::path& file) {
   std::error_code error;
   try {
-    return nlohmann::json::parse(ReadFile(file, error)).get<Config>();
+    return nlohmann::json::parse(ReadFile(file, error, kMaxSmallFileBytes)).get<Config>();
   } catch (const nlohmann::json::exception& failure) {
     Log("Config: cannot read {}: {}", file.string(), error ? error.message() : failure.what());
     return {};

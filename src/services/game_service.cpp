@@ -30,17 +30,33 @@ bool Improve(std::map<std::string, T>& bests, const std::string& id, T result) {
   return is_better;
 }
 
-/// Takes the numbers from 0 to `highest` out of `stored[key]`. False if it held anything else.
+/// Improves `bests` by the numbers from 0 to `highest` of `stored[key]`. False if it held
+/// anything else.
 template <class T>
 bool ReadBests(const Json& stored, const char* key, T highest, std::map<std::string, T>& bests) {
   const auto table = stored.find(key);
   if (table == stored.end() || !table->is_object()) return false;
+  bool sound = true;
   for (const auto& [id, value] : table->items()) {
-    if (!value.is_number()) continue;
-    const double number = value.template get<double>();
-    if (number >= 0 && number <= highest) bests[id] = static_cast<T>(number);
+    const double number = value.is_number() ? value.template get<double>() : -1;
+    const bool in_range = number >= 0 && number <= highest;
+    if (in_range) Improve(bests, id, static_cast<T>(number));
+    sound &= in_range;
   }
-  return bests.size() == table->size();
+  return sound;
+}
+
+/// Improves the bests by those in the text of a file. False if it is damaged.
+bool ReadAll(std::string_view text, std::map<std::string, double>& percents,
+             std::map<std::string, std::int64_t>& scores) {
+  try {
+    const Json stored = Json::parse(text);
+    const bool percents_sound = ReadBests(stored, kPercentsKey, GameService::kComplete, percents);
+    const bool scores_sound = ReadBests(stored, kScoresKey, kHighestScore, scores);
+    return percents_sound && scores_sound;
+  } catch (const Json::exception&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -87,13 +103,10 @@ void GameService::OnQuit() {
 
 void GameService::Load() {
   try {
-    std::optional<std::string> text = file_.Read();
-    if (!text) return;
-    const Json stored = Json::parse(*text);
-    const bool percents_sound = ReadBests(stored, kPercentsKey, kComplete, percents_);
-    const bool scores_sound = ReadBests(stored, kScoresKey, kHighestScore, scores_);
-    if (percents_sound && scores_sound) return file_.Accept(std::move(*text));
-    Log("GameService: {} is damaged", file_.path().string());
+    const std::optional<std::string> text = file_.Read();
+    if (text && !ReadAll(*text, percents_, scores_)) {
+      Log("GameService: {} is damaged", file_.path().string());
+    }
   } catch (const std::exception& failure) {
     Log("GameService: cannot read {}: {}", kFileName, failure.what());
   }
@@ -101,10 +114,22 @@ void GameService::Load() {
 
 void GameService::SaveChanges() {
   if (!unsaved_) return;
-  const Json stored = {{kPercentsKey, percents_}, {kScoresKey, scores_}};
-  const std::error_code error = file_.Write(stored.dump(2) + "\n");
+  // Another copy of the game may have saved bests of its own since, and the best of both count.
+  decltype(percents_) percents;
+  decltype(scores_) scores;
+  const std::error_code error = file_.Write([&](auto present) -> std::optional<std::string> {
+    percents = percents_;
+    scores = scores_;
+    if (present && !ReadAll(*present, percents, scores)) return std::nullopt;
+    const Json stored = {{kPercentsKey, percents}, {kScoresKey, scores}};
+    return stored.dump(2) + "\n";
+  });
   if (error) Log("GameService: cannot write {}: {}", file_.path().string(), error.message());
   unsaved_ = static_cast<bool>(error);
+  if (!error) {
+    percents_ = std::move(percents);
+    scores_ = std::move(scores);
+  }
 }
 
 }  // namespace quorin

@@ -20,6 +20,19 @@ std::filesystem::path DataFile(std::string_view name) {
   return Engine::Current().platform().folders.data / name;
 }
 
+/// The levels of the keys, without those that name none.
+OrderedSet<MapName> LevelsOf(const JsonFileDataprovider::Strings& keys) {
+  OrderedSet<MapName> levels;
+  for (const std::string& key : keys) {
+    try {
+      levels.Insert(MapName::FromKey(key));
+    } catch (const std::invalid_argument& malformed) {
+      Log("Records: skipped a {}", malformed.what());
+    }
+  }
+  return levels;
+}
+
 void LogAll(std::string_view title, const auto& items) {
   std::string line = fmt::format("{} {}: ", title, items.size());
   for (const auto& item : items) line += item.ToString() + ", ";
@@ -61,10 +74,14 @@ void Records::Rebuild(const Chapter& chapter) {
 }
 
 void Records::RebuildAll() {
+  RebuildChapters();
+  SettleTutorial();
+}
+
+void Records::RebuildChapters() {
   chapters_.clear();
   for (const Chapter& chapter : TheGame::chapters()) Rebuild(chapter);
   Rebuild(Chapter::tutorial);
-  SettleTutorial();
 }
 
 void Records::SettleTutorial() {
@@ -93,8 +110,32 @@ void Records::Save() {
 }
 
 bool Records::SaveMapNames() {
-  const auto key = [](const MapName& level) { return level.AsKey(); };
-  return provider_.Save(ListExtensions::Map(map_names_, key), DataFile(kMapNamesFileName));
+  OrderedSet<MapName> merged;
+  const auto merge = [&](const std::optional<JsonFileDataprovider::Strings>& present) {
+    merged = present ? MergedWith(*present) : map_names_;
+    return ListExtensions::Map(merged, [](const MapName& level) { return level.AsKey(); });
+  };
+  if (!provider_.Save(merge, DataFile(kMapNamesFileName))) return false;
+
+  stored_ = merged;
+  if (merged != map_names_) {
+    map_names_ = std::move(merged);
+    RebuildChapters();
+  }
+  return true;
+}
+
+OrderedSet<MapName> Records::MergedWith(const JsonFileDataprovider::Strings& present) const {
+  OrderedSet<MapName> merged;
+  for (const MapName& level : LevelsOf(present)) {
+    const bool removed_here = stored_.contains(level) && !IsSolved(level);
+    if (!removed_here) merged.Insert(level);
+  }
+  for (const MapName& level : map_names_) {
+    const bool solved_here = !stored_.contains(level);
+    if (solved_here) merged.Insert(level);
+  }
+  return merged;
 }
 
 void Records::SaveUncomited() {
@@ -102,14 +143,8 @@ void Records::SaveUncomited() {
 }
 
 void Records::Load() {
-  map_names_.clear();
-  for (const std::string& key : provider_.Load(DataFile(kMapNamesFileName))) {
-    try {
-      map_names_.Insert(MapName::FromKey(key));
-    } catch (const std::invalid_argument& malformed) {
-      Log("Records: skipped a {}", malformed.what());
-    }
-  }
+  stored_ = LevelsOf(provider_.Load(DataFile(kMapNamesFileName)));
+  map_names_ = stored_;
   RebuildAll();
 }
 

@@ -46,7 +46,10 @@ class Records final : public SingletonComponent<Records> {
   // The file.
 
   bool hasUncommited() const { return commits_ > 0; }
-  /// If the write fails the changes stay uncommitted, and quitting tries once more.
+  /// Merges with what another copy of the game has saved since this one last read or wrote the
+  /// file: the levels that it added are kept, those that it removed stay removed, and then come
+  /// the levels solved here. The store takes on the result. If the write fails the changes stay
+  /// uncommitted, and quitting tries once more.
   void Save();
   void SaveUncomited();
   /// Takes what can be made out of the file, which may be nothing.
@@ -70,11 +73,15 @@ class Records final : public SingletonComponent<Records> {
   void OnQuit() override;
 
   void SolveAll(const Chapter& chapter);
+  void RebuildChapters();
   void SettleTutorial();
   bool SaveMapNames();
+  OrderedSet<MapName> MergedWith(const JsonFileDataprovider::Strings& present) const;
 
   OrderedSet<MapName> map_names_;
   OrderedSet<Chapter> chapters_;
+  /// The solved levels as this store last read or wrote them.
+  OrderedSet<MapName> stored_;
   JsonFileDataprovider provider_;
   int commits_ = 0;
   bool save_failed_ = false;

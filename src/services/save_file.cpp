@@ -47,23 +47,25 @@ std::error_code SetAsideAndReplace(const fs::path& path, std::string_view conten
 
 std::optional<std::string> SaveFile::Read() const {
   std::error_code error;
-  std::string content = ReadFile(path_, error);
+  std::string content = ReadFile(path_, error, kMaxSmallFileBytes);
   if (MeansNoFile(error)) return std::nullopt;
   if (error) throw std::system_error(error, path_.string());
   return content;
 }
 
-std::error_code SaveFile::Write(std::string content) {
-  const std::error_code error =
-      MayBeReplaced() ? ReplaceFile(path_, content) : SetAsideAndReplace(path_, content);
-  if (!error) Accept(std::move(content));
-  return error;
-}
-
-bool SaveFile::MayBeReplaced() const {
+std::error_code SaveFile::Write(const Merge& merge) {
+  const FolderLock others_wait(path_.parent_path());
   std::error_code error;
-  const std::string present = ReadFile(path_, error);
-  return error ? MeansNoFile(error) : present == accepted_;
+  const std::string present = ReadFile(path_, error, kMaxSmallFileBytes);
+  if (!error) {
+    if (const std::optional<std::string> merged = merge(present)) {
+      return ReplaceFile(path_, *merged);
+    }
+  }
+
+  const std::optional<std::string> content = merge(std::nullopt);
+  if (!content) return std::make_error_code(std::errc::invalid_argument);
+  return MeansNoFile(error) ? ReplaceFile(path_, *content) : SetAsideAndReplace(path_, *content);
 }
 
 }  // namespace quorin

@@ -17,7 +17,7 @@ namespace {
 
 std::optional<std::string> ReadResource(std::string_view name) {
   std::error_code error;
-  std::string text = ReadFile(ResourcePath(name), error);
+  std::string text = ReadFile(ResourcePath(name), error, kMaxSmallFileBytes);
   if (!error) return text;
   Log("SharedStartups: cannot read {}: {}", name, error.message());
   return std::nullopt;

@@ -46,12 +46,16 @@ Image WithQuietZone(Image crop) {
 
 std::optional<Image> ImageLoadExtension::LoadFromFilepath(const std::filesystem::path& path) {
   std::error_code error;
-  const std::string bytes = ReadFile(path, error);
+  const std::string bytes = ReadFile(path, error, kMaxImageFileBytes);
   if (error == std::errc::no_such_file_or_directory) {
     Log("Fail, file not exists at path {}", path.string());
     return std::nullopt;
   }
-  if (bytes.empty() && !error) return std::nullopt;
+  if (error) {
+    Log("Fail LoadImage: {}: {}", path.string(), error.message());
+    return std::nullopt;
+  }
+  if (bytes.empty()) return std::nullopt;
 
   std::optional<Image> image = DecodeImage(bytes);
   if (!image) Log("Fail LoadImage");

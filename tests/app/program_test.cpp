@@ -65,8 +65,9 @@ TEST_F(Program, InstalledAndThenMovedItRunsInAWindowThatMatchesItsDesktopEntry) 
   const VirtualDisplay::WindowId window = display.FindWindow("Quorin").value();
   EXPECT_TRUE(display.HasIcon(window)) << "The assets were not found";
   std::error_code error;
-  EXPECT_THAT(ReadFile(home / "moved here/share/applications/quorin.desktop", error),
-              HasSubstr("\nStartupWMClass=" + display.ClassOf(window) + "\n"));
+  EXPECT_THAT(
+      ReadFile(home / "moved here/share/applications/quorin.desktop", error, kMaxSmallFileBytes),
+      HasSubstr("\nStartupWMClass=" + display.ClassOf(window) + "\n"));
   display.AskToClose(window);
   EXPECT_EQ(ExitStatus(), 0) << output();
 }

@@ -44,7 +44,8 @@ TEST_F(Protocol, CommandsReachTheGame) {
   Say("size 30 20");
   Say("shot " + (home / "a shot.png").string());
   std::error_code error;
-  EXPECT_EQ(DecodePng(ReadFile(home / "a shot.png", error)), Image(30, 20, ToColor32(kBlack)));
+  EXPECT_EQ(DecodePng(ReadFile(home / "a shot.png", error, kMaxImageFileBytes)),
+            Image(30, 20, ToColor32(kBlack)));
 
   engine().Quit();
   EXPECT_THAT(Say("down 1 2.5 right"), HasSubstr(R"("quit":true)"));

@@ -1,7 +1,12 @@
 #include "base/files.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <atomic>
+#include <thread>
+
+#include "base/log.h"
 #include "support/temporary_directory.h"
 #include "support/write_limit.h"
 
@@ -10,7 +15,7 @@ namespace {
 
 std::string Content(const std::filesystem::path& path) {
   std::error_code error;
-  std::string bytes = ReadFile(path, error);
+  std::string bytes = ReadFile(path, error, kMaxSmallFileBytes);
   EXPECT_FALSE(error) << error.message();
   return bytes;
 }
@@ -44,14 +49,55 @@ TEST(Files, AWriteThatFailsHalfwayIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(CountEntries(folder.path()), 1);
 }
 
-TEST(Files, ReadTellsAMissingFileFromAnUnreadableOne) {
+TEST(Files, ReadRefusesAnythingButARegularFileWithinItsBound) {
+  namespace fs = std::filesystem;
   const TemporaryDirectory folder;
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", folder / "endless");
+  ASSERT_FALSE(ReplaceFile(folder / "full", "1234"));
+  ASSERT_FALSE(ReplaceFile(folder / "huge", ""));
+  fs::resize_file(folder / "huge", std::uint64_t{6} << 30);  // sparse, so it takes no room
+
+  const std::string refused = "Not a regular file";
+  const std::pair<const char*, std::string> cases[] = {
+      {"missing", std::generic_category().message(ENOENT)},
+      {"pipe", refused},
+      {"endless", refused},
+      {"huge", std::generic_category().message(EFBIG)},
+      {".", std::generic_category().message(EISDIR)},
+  };
+  for (const auto& [name, message] : cases) {
+    std::error_code error;
+    EXPECT_EQ(ReadFile(folder / name, error, 4), "") << name;
+    EXPECT_EQ(error.message(), message) << name;
+  }
+
   std::error_code error;
-  ReadFile(folder / "missing", error);
-  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
-  ReadFile(folder.path(), error);
-  EXPECT_EQ(error, std::errc::is_a_directory);
+  EXPECT_EQ(ReadFile(folder / "full", error, 4), "1234");
+  EXPECT_FALSE(error);
+  ReadFile(folder / "full", error, 3);
+  EXPECT_EQ(error, std::errc::file_too_large);
 }
 
+TEST(Files, AFolderLockMakesOthersWaitButNotForever) {
+  const TemporaryDirectory folder;
+  std::atomic<bool> released = false;
+  std::optional<FolderLock> first(std::in_place, folder.path());
+  std::thread holder([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    released = true;
+    first.reset();
+  });
+  {
+    const FolderLock second(folder.path());
+    EXPECT_TRUE(released);
+  }
+  holder.join();
+
+  const LogCapture log;
+  const FolderLock held(folder.path());
+  const FolderLock given_up(folder.path());
+  EXPECT_THAT(log.lines(), testing::ElementsAre(testing::HasSubstr("stays locked")));
+}
 }  // namespace
 }  // namespace quorin

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "editor/editor_scene.h"
 #include "editor/editor_test.h"
 #include "imaging/image_files.h"
@@ -52,8 +54,8 @@ TEST_F(Sharing, OnePlayerComposesACardAndAnotherSolvesIt) {
   // A second export, at rest, leaves the first alone and is the very same picture.
   TapButton(shareSolid);
   std::error_code error;
-  const std::string card = ReadFile(InAlbum("QuorinCard.png"), error);
-  EXPECT_TRUE(ReadFile(InAlbum("QuorinCard (2).png"), error) == card);
+  const std::string card = ReadFile(InAlbum("QuorinCard.png"), error, kMaxImageFileBytes);
+  EXPECT_TRUE(ReadFile(InAlbum("QuorinCard (2).png"), error, kMaxImageFileBytes) == card);
   const PathSet picture = model().VisibleMap().XORPath();
   const ColorScheme scheme = model().scheme;
 
@@ -94,10 +96,17 @@ TEST_F(Sharing, TheCardInTheReadmeCanBePlayedBeforeTheTutorialIsDone) {
 
 TEST_F(Sharing, APickThatHoldsNoPuzzleSaysSoAndLeavesTheScreenUsable) {
   ASSERT_FALSE(ReplaceFile(home / "notes.png", "not a picture"));
+  ASSERT_EQ(mkfifo((home / "card.png").c_str(), 0600), 0);
+  ASSERT_FALSE(ReplaceFile(home / "huge.png", "\x89PNG\r\n\x1a\n"));
+  fs::resize_file(home / "huge.png", std::uint64_t{6} << 30);  // sparse, so it takes no room
   const std::optional<fs::path> picks[] = {
       std::nullopt,
       home / "missing.png",
       home / "notes.png",
+      home / "card.png",
+      "/dev/zero",
+      home / "huge.png",
+      home.path(),
       Write("landscape.png", Image(640, 360, {9, 9, 9, 255})),
       Write("no-code.png", CardSaying(kNoLevelCode)),
       Write("link.png", CardSaying("https://example.org")),
@@ -130,7 +139,7 @@ TEST_F(Sharing, ASharedFileIsReplacedAndTheFeatEarnedOnlyByACompleteCard) {
     The<EditorScene>().recvSharepath(path);
   }
   std::error_code error;
-  EXPECT_EQ(ReadFile(path, error), "the old file");
+  EXPECT_EQ(ReadFile(path, error, kMaxSmallFileBytes), "the old file");
   EXPECT_FALSE(Earned(Achievement::crafter));
 
   The<EditorScene>().recvSharepath(path);

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "engine/preferences.h"
 #include "support/engine_test.h"
 #include "support/eventually.h"
 
@@ -39,6 +40,24 @@ TEST_F(UserFiles, APreferenceThatCannotBeWrittenIsReportedAndTriedAgain) {
   engine().preferences().SetInt("number", 3);
   Restart();
   EXPECT_EQ(engine().preferences().GetInt("number"), 3);
+}
+
+TEST_F(UserFiles, TwoCopiesOfTheGameKeepEachOthersPreferences) {
+  const fs::path file = folders().config / "shared.json";
+  Preferences first(file);
+  Preferences second(file);
+  first.SetString("LocaleKey", "de");
+  first.FinishWrite();
+  second.SetInt("MusicEnabled", 0);
+  second.FinishWrite();
+  first.SetInt("EffectsEnabled", 0);
+  first.FinishWrite();
+
+  const Preferences next(file);
+  EXPECT_EQ(next.GetString("LocaleKey"), "de");
+  EXPECT_EQ(next.GetInt("MusicEnabled", 1), 0);
+  EXPECT_EQ(next.GetInt("EffectsEnabled", 1), 0);
+  EXPECT_EQ(second.GetString("LocaleKey", "en"), "en");
 }
 
 TEST_F(UserFiles, AMissingTranslationFallsBackToEnglish) {

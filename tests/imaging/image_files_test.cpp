@@ -53,7 +53,7 @@ TEST(ImageFiles, PngKeepsEveryPixelAndAFailedWriteKeepsTheFile) {
   EXPECT_FALSE(WritePng(folder / "a.png", Gradient()));
   EXPECT_TRUE(WritePng(folder / "a.png", Image()));
   std::error_code error;
-  EXPECT_EQ(DecodeImage(ReadFile(folder / "a.png", error)), Gradient());
+  EXPECT_EQ(DecodeImage(ReadFile(folder / "a.png", error, kMaxImageFileBytes)), Gradient());
 }
 
 TEST(ImageFiles, ReadsEveryKindOfPng) {

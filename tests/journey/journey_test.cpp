@@ -66,7 +66,7 @@ class Journey : public testing::Test {
  protected:
   void TearDown() override {
     std::error_code ignored;
-    if (HasFailure()) std::cerr << ReadFile(home_ / "log", ignored);
+    if (HasFailure()) std::cerr << ReadFile(home_ / "log", ignored, kMaxSmallFileBytes);
   }
 
   void Play(const Leg& leg) {
@@ -160,7 +160,8 @@ class Journey : public testing::Test {
 
   Json Stored(const char* name) const {
     std::error_code ignored;
-    return Json::parse(ReadFile(DataFile(name), ignored), nullptr, /*allow_exceptions=*/false);
+    return Json::parse(ReadFile(DataFile(name), ignored, kMaxSmallFileBytes), nullptr,
+                       /*allow_exceptions=*/false);
   }
 
   TemporaryDirectory home_;

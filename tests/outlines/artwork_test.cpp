@@ -21,7 +21,7 @@ class Artwork : public testing::Test {
 
   static std::string Packaged(std::string_view name) {
     std::error_code error;
-    const std::string text = ReadFile(ResourcePath(name), error);
+    const std::string text = ReadFile(ResourcePath(name), error, kMaxSmallFileBytes);
     EXPECT_FALSE(error) << name;
     return text;
   }

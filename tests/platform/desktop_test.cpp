@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -58,7 +59,8 @@ TEST_F(Picking, AnOpenDialogBlocksNothingAndEndsWithTheGame) {
     FileDialog dialog;
     dialog.Open("/no/such/folder");
     std::error_code error;
-    ASSERT_TRUE(Eventually([&] { return !(id = ReadFile(folder / "zenity.id", error)).empty(); }));
+    ASSERT_TRUE(Eventually(
+        [&] { return !(id = ReadFile(folder / "zenity.id", error, kMaxSmallFileBytes)).empty(); }));
     EXPECT_FALSE(dialog.Poll());
   }
   EXPECT_EQ(kill(std::stoi(id), 0), -1);
@@ -100,12 +102,16 @@ TEST(Mixer, ClipsReachTheDeviceAndMusicPausesAndResumes) {
   const ScopedVariable variables[]{{"SDL_AUDIODRIVER", "disk"},
                                    {"SDL_DISKAUDIOFILE", folder / "heard"}};
   MixerAudio audio;
+  ASSERT_EQ(mkfifo((folder / "pipe.ogg").c_str(), 0600), 0);
   EXPECT_FALSE(audio.LoadClip(folder / "missing.ogg"));
+  EXPECT_FALSE(audio.LoadClip(folder / "pipe.ogg"));
+  EXPECT_FALSE(audio.LoadMusic(folder / "pipe.ogg"));
   const AudioClip clip = audio.LoadClip(ResourcePath("sounds/buttonTap.ogg")).value();
   for (int i = 0; i < 40; ++i) audio.PlayClip(clip, 0.1f);
   EXPECT_TRUE(Eventually([&] {
     std::error_code error;
-    return ReadFile(folder / "heard", error).find_first_not_of('\0') != std::string::npos;
+    return ReadFile(folder / "heard", error, std::uint64_t{1} << 32).find_first_not_of('\0') !=
+           std::string::npos;
   }));
 
   ASSERT_TRUE(audio.LoadMusic(ResourcePath("sounds/music.ogg")));

@@ -58,6 +58,30 @@ TEST_F(GameServiceTest, TheBestResultsOutliveTheRun) {
   EXPECT_EQ(service().BestScore(), 8);
 }
 
+TEST_F(GameServiceTest, TwoCopiesOfTheGameKeepTheBestOfEach) {
+  SignIn();
+  GameService& other = engine().lasting_root().AddChild("Another window").Add<GameService>();
+  SharedStartups::SubmitChapter(Chapter::tetragon, 0.5f);
+  SharedStartups::SubmitScore(8);
+  driver().Frame();
+  const auto id = [](Achievement achievement) {
+    return AchievementExtension::GetString(achievement).value();
+  };
+  other.ReportProgress(id(Achievement::tetragon), 80, [](bool) {});
+  other.ReportProgress(id(Achievement::hexagon), 10, [](bool) {});
+  other.ReportScore(Config::Packaged().leaderboardId, 5);
+  driver().Frame();
+  SharedStartups::SubmitChapter(Chapter::octagram8, 0.25f);
+  driver().Frame();
+
+  Restart();
+  EXPECT_EQ(service().BestPercent(Achievement::tetragon), 80);
+  EXPECT_EQ(service().BestPercent(Achievement::hexagon), 10);
+  EXPECT_EQ(service().BestPercent(Achievement::octagram), 25);
+  EXPECT_EQ(service().BestScore(), 8);
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad"));
+}
+
 TEST_F(GameServiceTest, GarbageIsSetAside) {
   const std::string id = Config::Packaged().leaderboardId;
   const std::string garbage[] = {"",

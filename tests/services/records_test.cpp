@@ -1,8 +1,13 @@
 #include "services/records.h"
 
+#include <sys/stat.h>
+
+#include <thread>
+
 #include "catalogue/the_game.h"
 #include "services/my_settings.h"
 #include "support/services_test.h"
+#include "support/temporary_directory.h"
 
 namespace quorin {
 namespace {
@@ -123,18 +128,80 @@ TEST_F(RecordsTest, MalformedKeysAreSkippedAndUnknownTablesKept) {
   EXPECT_EQ(Contents(file), R"(["tutorial:1","tutorial:2","tutorial:3","later:4"])");
 }
 
-TEST_F(RecordsTest, AFileThatCannotBeReadIsKept) {
-  ASSERT_FALSE(ReplaceFile(file / "inside", "precious"));
-  SolveAndSave(MapName::tutorial(1));
-  EXPECT_EQ(Contents(file), R"(["tutorial:1"])");
-  EXPECT_EQ(Contents(kept / "inside"), "precious");
+TEST_F(RecordsTest, AFileThatCannotBeReadIsKeptAndNeverStopsTheStart) {
+  const auto make_folder = [](const fs::path& path) { ASSERT_FALSE(ReplaceFile(path / "in", "")); };
+  const auto make_pipe = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  const auto make_endless = [](const fs::path& path) { fs::create_symlink("/dev/zero", path); };
+  const auto make_huge = [](const fs::path& path) {
+    ASSERT_FALSE(ReplaceFile(path, R"(["tutorial:1"])"));
+    fs::resize_file(path, std::uint64_t{6} << 30);  // sparse, so it takes no room
+  };
+  for (const auto& make : {+make_folder, +make_pipe, +make_endless, +make_huge}) {
+    make(file);
+    const fs::file_type type = fs::symlink_status(file).type();
+    const LogCapture seen;
+    Restart();
+    Visit(Scenes::IntroKey);
+    EXPECT_TRUE(records().mapNames().empty());
+    EXPECT_THAT(seen.lines(), Contains(StartsWith("Failed to load data due to: " + file.string())));
+
+    SolveAndSave(MapName::tutorial(1));
+    EXPECT_EQ(Contents(file), R"(["tutorial:1"])");
+    EXPECT_EQ(fs::symlink_status(kept).type(), type);
+    fs::remove_all(kept);
+    fs::remove(file);
+  }
 }
 
-TEST_F(RecordsTest, WhatAnotherCopyOfTheGameWroteIsKept) {
+TEST_F(RecordsTest, TwoStoresOnOneFolderKeepEachOthersSolvesAndResets) {
   StartWith(kTutorialDone);
-  ASSERT_FALSE(ReplaceFile(file, one_more));
+  Records& other = engine().lasting_root().AddChild("Another window").Add<Records>();
+  SolveAndSave(MapName::tetragon(1));
   SolveAndSave(MapName::tetragon(2));
-  EXPECT_EQ(Contents(kept), one_more);
+  other.Solved(MapName::tetragon(1));
+  other.Solved(MapName::tetragon(3));
+  other.Rebuild(Chapter::tetragon);
+  other.SaveUncomited();
+  const std::string both = R"(["tutorial:1","tutorial:2","tutorial:3","tetragon:1","tetragon:2",)"
+                           R"("tetragon:3"])";
+  EXPECT_EQ(Contents(file), both);
+  EXPECT_EQ(other.Solves(Chapter::tetragon), 3);
+  EXPECT_FALSE(fs::exists(kept));
+
+  other.Reset();
+  other.Save();
+  SolveAndSave(MapName::tetragon(4));
+  EXPECT_EQ(Contents(file), R"(["tetragon:4"])");
+  EXPECT_FALSE(records().allSolved(Chapter::tutorial));
+  EXPECT_FALSE(records().IsUnlocked(Chapter::tetragon));
+
+  other.CompleteChapter(Chapter::tutorial);
+  other.Save();
+  EXPECT_EQ(Contents(file), R"(["tetragon:4","tutorial:1","tutorial:2","tutorial:3"])");
+  EXPECT_FALSE(fs::exists(kept));
+}
+
+TEST(SaveFile, SavesAtTheSameInstantLoseNothing) {
+  const TemporaryDirectory folder;
+  constexpr int kWindows = 6;
+  constexpr int kSaves = 20;
+  std::vector<std::thread> windows;
+  for (int window = 0; window < kWindows; ++window) {
+    windows.emplace_back([&folder, window] {
+      SaveFile file(folder / "m.dat");
+      for (int save = 0; save < kSaves; ++save) {
+        const auto add = [&](std::optional<std::string_view> present) {
+          return std::string(present.value_or("")) + fmt::format("{}.{} ", window, save);
+        };
+        EXPECT_FALSE(file.Write(add));
+      }
+    });
+  }
+  for (std::thread& window : windows) window.join();
+
+  std::error_code error;
+  const std::string saved = ReadFile(folder / "m.dat", error, kMaxSmallFileBytes);
+  EXPECT_EQ(std::ranges::count(saved, ' '), kWindows * kSaves);
 }
 
 TEST_F(RecordsTest, AFullDiskLeavesTheEarlierFileAndTheNextSaveTriesAgain) {

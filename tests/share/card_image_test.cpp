@@ -152,7 +152,7 @@ class CardRoundTrip : public CardImage, public testing::WithParamInterface<Trip>
         home.path().string());
     EXPECT_NE(std::system(command.c_str()), -1);
     std::error_code error;
-    const std::string lines = ReadFile(home / "text", error);
+    const std::string lines = ReadFile(home / "text", error, kMaxSmallFileBytes);
     return lines.substr(0, lines.find('\n'));
   }
 

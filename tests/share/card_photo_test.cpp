@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "base/files.h"
 #include "base/log.h"
 #include "imaging/byte_color.h"
+#include "imaging/image_files.h"
 #include "share/card_layout.h"
 #include "share/pixel_filters.h"
 #include "share/texture_export.h"
@@ -47,11 +49,23 @@ TEST(CardPhoto, SaysWhyAFileIsNoPicture) {
   const TemporaryDirectory folder;
   ASSERT_FALSE(ReplaceFile(folder / "empty", ""));
   ASSERT_FALSE(ReplaceFile(folder / "text", "Dear diary"));
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder / "endless");
+  ASSERT_FALSE(ReplaceFile(folder / "huge", "\x89PNG\r\n\x1a\n"));
+  std::filesystem::resize_file(folder / "huge", kMaxImageFileBytes + 1);  // sparse
+
   const LogCapture log;
-  for (const char* name : {"missing", "empty", "text", "."}) EXPECT_FALSE(ReadCard(folder / name));
+  for (const char* name : {"missing", "empty", "text", "pipe", "endless", "huge", "."}) {
+    EXPECT_FALSE(ReadCard(folder / name));
+  }
+  const auto refused = [&](const char* name, int error) {
+    return fmt::format("Fail LoadImage: {}: {}", (folder / name).string(),
+                       error ? std::generic_category().message(error) : "Not a regular file");
+  };
   EXPECT_THAT(log.lines(),
               ElementsAre("Fail, file not exists at path " + (folder / "missing").string(),
-                          "Fail LoadImage", "Fail LoadImage"));
+                          "Fail LoadImage", refused("pipe", 0), refused("endless", 0),
+                          refused("huge", EFBIG), refused(".", EISDIR)));
 }
 
 TEST(CardPhoto, SaysWhyATextIsNoLevel) {

@@ -2,6 +2,7 @@
 
 #include "../../fuzz/exercises.h"
 #include "base/files.h"
+#include "imaging/image_files.h"
 
 namespace quorin {
 namespace {
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 void Replay(const char* target, bool (*exercise)(std::string_view)) {
   for (const fs::path& path : fs::directory_iterator(fs::path(QUORIN_FUZZ_INPUTS) / target)) {
     std::error_code error;
-    const bool is_level = exercise(ReadFile(path, error));
+    const bool is_level = exercise(ReadFile(path, error, kMaxImageFileBytes));
     EXPECT_FALSE(error) << path;
     EXPECT_TRUE(is_level || !path.filename().string().starts_with("seed-")) << path;
   }

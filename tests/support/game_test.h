@@ -46,7 +46,7 @@ class GameTest : public RenderedTest {
   /// The text of the progress file; empty if there is none.
   std::string Progress() const {
     std::error_code error;
-    return ReadFile(folders().data / "m.dat", error);
+    return ReadFile(folders().data / "m.dat", error, kMaxSmallFileBytes);
   }
 
   /// Hands a level to the play scene and waits until it can be played.

@@ -42,7 +42,7 @@ struct SamplePuzzle {
 /// What the game does at start-up.
 inline void LoadNameLogo() {
   std::error_code error;
-  SvgMap::quorinNameSvg = ReadFile(ResourcePath("QuorinName.svg"), error);
+  SvgMap::quorinNameSvg = ReadFile(ResourcePath("QuorinName.svg"), error, kMaxSmallFileBytes);
 }
 
 }  // namespace quorin

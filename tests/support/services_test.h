@@ -20,7 +20,7 @@ class ServicesTest : public EngineTest {
 
   static std::string Contents(const std::filesystem::path& file) {
     std::error_code error;
-    const std::string text = ReadFile(file, error);
+    const std::string text = ReadFile(file, error, kMaxSmallFileBytes);
     return error ? "(no file)" : text;
   }
 

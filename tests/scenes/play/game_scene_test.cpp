@@ -250,7 +250,7 @@ TEST_F(GameSceneTest, APlayersPuzzleEndsOnACardThatCanBeSaved) {
   The<SolvedCard>().recvSharepath(elsewhere);
   for (const auto& file : {elsewhere, folders().pictures / "Quorin" / "QuorinSolvedCard.png"}) {
     std::error_code error;
-    EXPECT_EQ(DecodePng(ReadFile(file, error)).value().width, 1280);
+    EXPECT_EQ(DecodePng(ReadFile(file, error, kMaxImageFileBytes)).value().width, 1280);
   }
   TapButton(ShapeName::checkmark);
   EXPECT_EQ(scene().name(), "EditorChapterScene");
